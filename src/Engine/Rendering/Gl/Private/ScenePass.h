@@ -1,0 +1,33 @@
+// Draws the 3D part of a frame: the shadow map, opaque meshes, the backdrop, outlines, and what is transparent.
+#pragma once
+
+#include "Engine/Rendering/Gl/Private/Resources.h"
+
+#include <optional>
+
+namespace Quorvane::Gl {
+
+class ScenePass {
+public:
+    explicit ScenePass(Resources& resources) : _resources(resources) {}
+
+    /// The frame must have a view. Stretches the picture over `framebuffer`, and leaves that bound.
+    void Draw(const RenderFrame& frame, GLuint framebuffer);
+
+private:
+    void DrawShadowMap(const RenderFrame& frame);
+    void DrawSurfaces(const RenderFrame& frame, std::span<const RenderFrame::Batch> batches);
+    void DrawBackdrop(const Backdrop& backdrop);
+    void DrawOutlines(const RenderFrame& frame);
+    void DrawInstances(const RenderFrame::Batch& batch);
+    void Present(const RenderFrame& frame, GLuint framebuffer);
+
+    Resources& _resources;
+    BufferName _instances;
+    VertexArrayName _noVertices;
+    std::optional<ShadowMap> _shadowMap;
+    std::optional<Target> _scene;
+    std::optional<Target> _resolved;
+};
+
+} // namespace Quorvane::Gl
