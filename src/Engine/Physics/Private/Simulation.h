@@ -1,0 +1,116 @@
+// The collision world on Bullet, knowing nothing of scenes.
+//
+// Every collider is a Block, which stands where it is put and is what rays hit. A Body exists only while something
+// is being simulated. It is made of blocks and collides in their stead, so a board at rest has nothing to step.
+#pragma once
+
+#include "Engine/Physics/OrientedBox.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <bitset>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace Quorvane {
+
+class BoxCollider;
+
+struct BlockDescription {
+    OrientedBox box;
+    float rounding = 0;
+    int layer = 0;
+    bool solid = true;
+    BoxCollider* collider = nullptr;
+};
+
+/// Outlives its blocks and bodies.
+class Simulation {
+public:
+    class Block;
+    class Body;
+
+    class RayVisitor : btBroadphaseRayCallback {
+    public:
+        virtual void Visit(const BlockDescription& block) = 0;
+
+    private:
+        friend Simulation;
+        bool process(const btBroadphaseProxy* proxy) final;
+    };
+
+    Simulation();
+
+    /// Holds for the bodies made from now on.
+    void SetLayersCollide(int first, int second, bool collide);
+    void Step(float seconds);
+    /// Visits at least every block that the ray meets.
+    void Trace(const Ray& ray, float length, RayVisitor& visitor);
+
+private:
+    /// Keeps blocks from being paired with each other, and with a body unless they stand in its way.
+    struct PairFilter final : btOverlapFilterCallback {
+        bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override;
+    };
+
+    /// Applies the layers shape by shape, since those of one body may differ.
+    struct Dispatcher final : btCollisionDispatcher {
+        using btCollisionDispatcher::btCollisionDispatcher;
+        btCollisionAlgorithm* findAlgorithm(const btCollisionObjectWrapper* first,
+                                            const btCollisionObjectWrapper* second, btPersistentManifold* manifold,
+                                            ebtDispatcherQueryType query) override;
+
+        std::array<std::bitset<32>, 32> passThrough;
+    };
+
+    btDefaultCollisionConfiguration _configuration;
+    Dispatcher _dispatcher{&_configuration};
+    PairFilter _filter;
+    btDbvtBroadphase _broadphase;
+    btSequentialImpulseConstraintSolver _solver;
+    btDiscreteDynamicsWorld _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
+};
+
+class Simulation::Block {
+public:
+    Block(Simulation& simulation, const BlockDescription& description);
+    Block(const Block&) = delete;
+    Block& operator=(const Block&) = delete;
+    ~Block();
+
+    const BlockDescription& Description() const { return _description; }
+    void Update(const BlockDescription& description);
+
+private:
+    void Place();
+
+    Simulation& _simulation;
+    BlockDescription _description;
+    btBoxShape _shape;
+    btCollisionObject _object;
+};
+
+/// Slides without friction and never turns.
+class Simulation::Body {
+public:
+    /// `parts` are in world space. `freeAxes` is 1 for each axis that the body can move along, else 0.
+    Body(Simulation& simulation, Vector3 position, std::span<const BlockDescription> parts, float mass,
+         Vector3 freeAxes);
+    Body(const Body&) = delete;
+    Body& operator=(const Body&) = delete;
+    ~Body();
+
+    Vector3 Position() const;
+    Vector3 Velocity() const;
+    void SetVelocity(Vector3 velocity);
+
+private:
+    Simulation& _simulation;
+    std::vector<std::unique_ptr<btConvexHullShape>> _parts;
+    btCompoundShape _shape;
+    btRigidBody _body;
+};
+
+} // namespace Quorvane
