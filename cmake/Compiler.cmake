@@ -8,6 +8,8 @@ set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
 add_compile_options(
     -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wimplicit-fallthrough -Werror
     -Wno-missing-designated-field-initializers
+    # libstdc++ 12 trips this itself, in std::stable_sort.
+    -Wno-deprecated-declarations
     # One code model for programs and libraries alike, so that they share one precompiled header.
     -fPIC -fno-semantic-interposition
     # The same seed and touches must give the same game on every processor.

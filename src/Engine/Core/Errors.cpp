@@ -14,4 +14,16 @@ std::string MessageOf(const std::exception_ptr& error) {
     }
 }
 
+bool IsCancellation(const std::exception_ptr& error) {
+    if (!error)
+        return false;
+    try {
+        std::rethrow_exception(error);
+    } catch (const CancelledError&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 } // namespace Quorvane

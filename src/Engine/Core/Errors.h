@@ -61,5 +61,6 @@ public:
 };
 
 std::string MessageOf(const std::exception_ptr& error);
+bool IsCancellation(const std::exception_ptr& error);
 
 } // namespace Quorvane
