@@ -4,6 +4,7 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Subsystems.h"
 #include "Engine/Time/Time.h"
+#include "Platform/DesktopPlatform.h"
 
 #include <fmt/format.h>
 
@@ -78,6 +79,7 @@ void EngineTest::Start(RuntimeOptions options) {
         seen = log.UnhandledErrorCount();
     });
     AddSubsystems(*_runtime);
+    AddDesktopPlatform(*_runtime);
 }
 
 } // namespace Quorvane::Testing
