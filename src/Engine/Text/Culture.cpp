@@ -1,5 +1,6 @@
 #include "Engine/Text/Culture.h"
 
+#include "Engine/Core/Runtime.h"
 #include "Engine/Text/Private/Icu.h"
 #include "Engine/Text/Strings.h"
 #include "Engine/Text/Utf8.h"
@@ -45,6 +46,11 @@ struct Culture::LazySymbols {
 
 Culture::Culture(std::string_view name)
     : _name(ToLanguageTag(name)), _symbols(_name.empty() ? nullptr : std::make_shared<LazySymbols>()) {}
+
+Culture Culture::Current() {
+    Runtime* runtime = Runtime::TryCurrent();
+    return runtime ? runtime->Get<Culture>() : Invariant();
+}
 
 Culture Culture::FromEnvironment() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {

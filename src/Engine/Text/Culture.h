@@ -21,6 +21,8 @@ public:
     /// invariant culture.
     explicit Culture(std::string_view name);
 
+    /// The player's: that of the running engine, which also injects it. The invariant one where no engine runs.
+    static Culture Current();
     /// The same everywhere: for text that programs read.
     static Culture Invariant() { return {}; }
     /// From LC_ALL, LC_MESSAGES or LANG, and "en-US" where they name no language.

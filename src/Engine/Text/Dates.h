@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Engine/Text/Culture.h"
+#include "Engine/Time/Clock.h"
 
 #include <chrono>
 #include <optional>
@@ -13,16 +14,13 @@
 
 namespace Quorvane {
 
-/// Reaches from 1678 to 2261.
-using DateTime = std::chrono::system_clock::time_point;
-
 /// The clock on the wall by which a moment is written, or by which a text without an offset is read.
 enum class TimeZone { Utc, Local };
 
 std::string FormatDate(DateTime time, std::string_view format, const Culture& culture, TimeZone zone = TimeZone::Utc);
 
 /// The whole text must fit the format, digit for digit. Years of two digits lie in 1950 to 2049. Nothing for a day
-/// that does not exist, or that `DateTime` cannot hold.
+/// that does not exist, or that `DateTime` (1678 to 2261) cannot hold.
 std::optional<DateTime> ParseDateExact(std::string_view text, std::string_view format, const Culture& culture,
                                        TimeZone zone = TimeZone::Utc);
 /// Takes ISO 8601 and the culture's usual ways to write a date, with or without a time of day.
