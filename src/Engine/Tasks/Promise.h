@@ -81,12 +81,8 @@ template <class T, std::size_t Extent>
 inline constexpr bool Borrows<std::span<T, Extent>> = true;
 
 template <class T>
-concept OwnerParameter = std::is_lvalue_reference_v<T> && std::is_base_of_v<Object, std::remove_cvref_t<T>>;
-
-/// The `this` of a lambda that captures nothing.
-template <class T>
-concept EmptyClosure =
-    std::is_reference_v<T> && std::is_empty_v<std::remove_cvref_t<T>> && !std::is_aggregate_v<std::remove_cvref_t<T>>;
+concept OwnerParameter =
+    std::is_lvalue_reference_v<T> && std::is_convertible_v<std::remove_reference_t<T>*, const Object*>;
 
 } // namespace Quorvane::Detail
 
@@ -98,10 +94,9 @@ struct std::coroutine_traits<Quorvane::Task<T>> {
 // For a member function or a lambda, First is the reference to `*this`.
 template <class T, class First, class... Rest>
 struct std::coroutine_traits<Quorvane::Task<T>, First, Rest...> {
-    static_assert(!Quorvane::Detail::Borrows<First> || Quorvane::Detail::OwnerParameter<First> ||
-                      Quorvane::Detail::EmptyClosure<First>,
-                  "A coroutine outlives its call: it takes values, and is a member only of an Object, never of a "
-                  "lambda that captures.");
+    static_assert(
+        !Quorvane::Detail::Borrows<First> || Quorvane::Detail::OwnerParameter<First>,
+        "A coroutine outlives its call: it takes values, is a member only of an Object, and is never a lambda.");
     static_assert((!Quorvane::Detail::Borrows<Rest> && ...),
                   "A coroutine outlives its call: it takes values and handles, not references or views.");
 
