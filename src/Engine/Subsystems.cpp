@@ -3,6 +3,7 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Http/HttpClient.h"
 #include "Engine/Preferences/Preferences.h"
+#include "Engine/Rendering/RenderSystem.h"
 #include "Engine/Scene/AssetInstallers.h"
 #include "Engine/Serialization/TypeRegistry.h"
 #include "Engine/Text/Culture.h"

@@ -36,39 +36,25 @@ Bitmap::Bitmap(Vector2Int size, PixelFormat format) : _size(size), _format(forma
     _rowRevisions.resize(size.y, _revision);
 }
 
-Bitmap Bitmap::DecodePng(std::span<const std::uint8_t> bytes) {
+Bitmap Bitmap::DecodePng(std::string_view file) {
     // Without this test the decoder would try its other formats too.
-    constexpr std::array<std::uint8_t, 4> Signature{0x89, 'P', 'N', 'G'};
-    const bool isPng = bytes.size() > Signature.size() && std::equal(Signature.begin(), Signature.end(), bytes.begin());
+    const bool isPng = file.starts_with("\x89PNG");
 
-    const int length = SaturatingCast<int>(static_cast<double>(bytes.size()));
+    const auto* bytes = reinterpret_cast<const stbi_uc*>(file.data());
+    const int length = SaturatingCast<int>(static_cast<double>(file.size()));
     Vector2Int size{0};
     int channels = 0;
-    if (!isPng || !stbi_info_from_memory(bytes.data(), length, &size.x, &size.y, &channels) || !IsValidSize(size))
+    if (!isPng || !stbi_info_from_memory(bytes, length, &size.x, &size.y, &channels) || !IsValidSize(size))
         throw DataError(fmt::format("not a PNG picture of at most {0} by {0} pixels", MaxSide));
 
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
-        stbi_load_from_memory(bytes.data(), length, &size.x, &size.y, &channels, 4), &stbi_image_free);
+        stbi_load_from_memory(bytes, length, &size.x, &size.y, &channels, 4), &stbi_image_free);
     if (!pixels)
         throw DataError("the PNG picture is damaged");
 
     Bitmap bitmap(size);
     bitmap._bytes = UpsideDown({pixels.get(), bitmap._bytes.size()}, bitmap.OffsetOf({0, 1}));
     return bitmap;
-}
-
-Bitmap Bitmap::LoadPng(const std::filesystem::path& file) {
-    std::error_code error;
-    const auto length = std::filesystem::file_size(file, error);
-    std::vector<std::uint8_t> bytes(error ? 0 : length);
-    std::ifstream stream(file, std::ios::binary);
-    if (error || !stream.read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes)))
-        throw DataError(fmt::format("{}: cannot be read", file.string()));
-    try {
-        return DecodePng(bytes);
-    } catch (const DataError& failure) {
-        throw DataError(fmt::format("{}: {}", file.string(), failure.what()));
-    }
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace Quorvane {
@@ -30,9 +31,8 @@ public:
     /// Every byte starts as zero. Throws ArgumentError unless each side is from 1 to MaxSide.
     explicit Bitmap(Vector2Int size, PixelFormat format = PixelFormat::Rgba);
 
-    /// Both throw DataError for anything but a sound PNG picture.
-    static Bitmap DecodePng(std::span<const std::uint8_t> bytes);
-    static Bitmap LoadPng(const std::filesystem::path& file);
+    /// Takes the bytes of a file. Throws DataError for anything but a sound PNG picture.
+    static Bitmap DecodePng(std::string_view file);
     /// Throws Error when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 

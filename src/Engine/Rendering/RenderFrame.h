@@ -79,6 +79,7 @@ struct RenderFrame {
         Matrix4 worldToClip{1};
         Vector3 position{0};
         Vector3 forward = Directions::Forward;
+        Vector3 up = Directions::Up;
         bool orthographic = false;
         Backdrop backdrop;
     };

@@ -1,4 +1,5 @@
 #include "Engine/Core/Errors.h"
+#include "Engine/Core/Files.h"
 #include "Engine/Rendering/Bitmap.h"
 #include "Support/TemporaryFolder.h"
 
@@ -13,11 +14,11 @@ TEST(Bitmap, SurvivesAFileAndRefusesADamagedOne) {
     Bitmap bitmap({3, 2});
     bitmap.SetPixel({2, 0}, {10, 20, 30, 40});
     bitmap.SavePng(file);
-    EXPECT_TRUE(std::ranges::equal(Bitmap::LoadPng(file).Bytes(), bitmap.Bytes()));
+    EXPECT_TRUE(std::ranges::equal(Bitmap::DecodePng(ReadFile(file)).Bytes(), bitmap.Bytes()));
 
     std::filesystem::resize_file(file, 45);
-    EXPECT_THROW(Bitmap::LoadPng(file), DataError);
-    EXPECT_THROW(Bitmap::LoadPng(folder.Path()), DataError);
+    EXPECT_THROW(Bitmap::DecodePng(ReadFile(file)), DataError);
+    EXPECT_THROW(Bitmap::DecodePng("GIF89a"), DataError);
     EXPECT_THROW(bitmap.SavePng(folder.Path() / "missing" / "picture.png"), Error);
 }
 

@@ -1,12 +1,11 @@
 #include "Engine/Rendering/Gl/Private/Program.h"
 
 #include "Engine/Core/Errors.h"
+#include "Engine/Core/Files.h"
 
 #include <fmt/format.h>
 
 #include <array>
-#include <fstream>
-#include <sstream>
 
 namespace Quorvane::Gl {
 
@@ -14,14 +13,18 @@ namespace {
 
 std::string_view FileNameOf(Shader shader) {
     constexpr std::array Names{"surface.glsl", "depth.glsl", "outline.glsl", "backdrop.glsl", "overlay.glsl"};
-    return Names.at(static_cast<std::size_t>(shader));
+    const auto index = static_cast<std::size_t>(shader);
+    if (index >= Names.size())
+        throw DataError(fmt::format("There is no shader number {}.", index));
+    return Names[index];
 }
 
 std::string Read(const std::filesystem::path& file) {
-    std::ostringstream text;
-    if (!(text << std::ifstream(file).rdbuf()))
-        throw DataError(fmt::format("{}: cannot be read", file.string()));
-    return text.str();
+    try {
+        return ReadFile(file);
+    } catch (const DataError& error) {
+        throw DataError(fmt::format("{}: {}", file.string(), error.what()));
+    }
 }
 
 std::string SwitchesOf(const ShaderVariant& variant) {
