@@ -1,5 +1,14 @@
 #include "Engine/Subsystems.h"
 
+#include "Engine/Audio/Audio.h"
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Navigation/NavMeshSurface.h"
+#include "Engine/Navigation/Navigation.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Physics/RigidBody.h"
+#include "Engine/Physics2D/Physics2D.h"
+#include "Engine/Physics2D/PolygonCollider2D.h"
+#include "Engine/Physics2D/Rigidbody2D.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Http/HttpClient.h"
 #include "Engine/Preferences/Preferences.h"
@@ -19,6 +28,15 @@ void AddSubsystems(Runtime& runtime) {
     runtime.Add<HttpClient>(runtime);
     runtime.Add<TweenPlayer>(runtime);
     runtime.Types().Add<AssetInstallers, AuthoredTweens>();
+    runtime.Types().Add<AssetInstallers>();
+
+    runtime.Add<Physics>(runtime);
+    runtime.Add<Physics2D>(runtime);
+    runtime.Add<Navigation>();
+    runtime.Types().Add<BoxCollider, RigidBody, PolygonCollider2D, Rigidbody2D, NavMeshSurface>();
+
+    runtime.Add<Audio>(runtime);
+    runtime.Types().Add<AudioSource, AudioMixerGroup>();
 }
 
 } // namespace Quorvane

@@ -20,13 +20,12 @@ float Limit(float sample) {
 
 } // namespace
 
-VoiceId Mixer::Start(std::shared_ptr<const Waveform> waveform, const VoiceSettings& settings, double seconds) {
+VoiceId Mixer::Start(std::shared_ptr<const Waveform> waveform, const VoiceSettings& settings) {
     if (waveform->frames.empty())
         return VoiceId::None;
-    const double position = seconds * waveform->sampleRate;
     const std::scoped_lock lock(_mutex);
     std::erase_if(_voices, [](const Voice& voice) { return voice.ended; });
-    return _voices.emplace_back(Voice{VoiceId{++_started}, std::move(waveform), settings, position}).id;
+    return _voices.emplace_back(Voice{VoiceId{++_started}, std::move(waveform), settings}).id;
 }
 
 void Mixer::Change(VoiceId id, const VoiceSettings& settings) {

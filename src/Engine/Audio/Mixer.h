@@ -20,8 +20,6 @@ struct VoiceSettings {
     float pitch = 1;  ///< The speed, 0 or more: 2 is an octave up and half as long.
     bool loop = false;
     bool paused = false;
-
-    bool operator==(const VoiceSettings&) const = default;
 };
 
 /// Never used twice, so calls for a voice that has ended do nothing.
@@ -31,8 +29,7 @@ class Mixer {
 public:
     static constexpr int SampleRate = 48000;
 
-    /// Plays from `seconds` into the waveform.
-    VoiceId Start(std::shared_ptr<const Waveform> waveform, const VoiceSettings& settings, double seconds = 0);
+    VoiceId Start(std::shared_ptr<const Waveform> waveform, const VoiceSettings& settings);
     void Change(VoiceId id, const VoiceSettings& settings);
     void Stop(VoiceId id);
     /// Holds every voice where it is.

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Errors.h"
 #include "Engine/Navigation/Private/NavMeshBaker.h"
+#include "Engine/Serialization/Mapping.h"
 
 #include <DetourNavMeshQuery.h>
 #include <glm/gtc/type_ptr.hpp>
@@ -103,6 +104,11 @@ private:
     std::vector<Polygon> _polygons;
     std::vector<dtPolyRef> _corridor;
 };
+
+void NavMeshSettings::Describe(Fields& fields) {
+    fields.Add("cellSize", cellSize).Add("agentRadius", agentRadius).Add("agentHeight", agentHeight);
+    fields.Add("agentClimb", agentClimb).Add("cornerReach", cornerReach);
+}
 
 void NavMeshPath::Clear() {
     _status = NavMeshPathStatus::Invalid;

@@ -14,6 +14,8 @@
 
 namespace Quorvane {
 
+class Fields;
+
 struct NavMeshSettings {
     float cellSize = 0.1f;    ///< The grain of the mesh. A corridor needs two of them beyond the agent's width.
     float agentRadius = 0.4f; ///< Half the agent's width.
@@ -22,6 +24,8 @@ struct NavMeshSettings {
     /// A path leaves out the turns that are this near to its start. A body that is pulled towards its next turn
     /// slows down as it gets there, and would never quite get past it.
     float cornerReach = 0.4f;
+
+    void Describe(Fields& fields);
 };
 
 struct NavMeshSource {

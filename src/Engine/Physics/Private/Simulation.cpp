@@ -123,7 +123,7 @@ btCollisionAlgorithm* Simulation::Dispatcher::findAlgorithm(const btCollisionObj
     return btEmptyAlgorithm::CreateFunc().CreateCollisionAlgorithm(info, first, second);
 }
 
-Simulation::Block::Block(Simulation& simulation, const BlockDescription& description)
+SimulatedBlock::SimulatedBlock(Simulation& simulation, const BlockDescription& description)
     : _simulation(simulation), _description(description), _shape(ToBullet(description.box.extents)) {
     _object.setUserPointer(&_description);
     _object.setCollisionShape(&_shape);
@@ -133,11 +133,11 @@ Simulation::Block::Block(Simulation& simulation, const BlockDescription& descrip
     _simulation._world.addCollisionObject(&_object);
 }
 
-Simulation::Block::~Block() {
+SimulatedBlock::~SimulatedBlock() {
     _simulation._world.removeCollisionObject(&_object);
 }
 
-void Simulation::Block::Update(const BlockDescription& description) {
+void SimulatedBlock::Update(const BlockDescription& description) {
     // Pairs that Bullet has found already would outlast a change in what the block collides with.
     const bool refilter = description.solid != _description.solid || description.layer != _description.layer;
     _description = description;
@@ -148,18 +148,18 @@ void Simulation::Block::Update(const BlockDescription& description) {
         _simulation._world.updateSingleAabb(&_object);
 }
 
-void Simulation::Block::Place() {
+void SimulatedBlock::Place() {
     _shape = btBoxShape(ToBullet(_description.box.extents));
     _shape.setUserIndex(_description.layer);
     _object.setWorldTransform(ToBullet(_description.box.center, _description.box.rotation));
 }
 
-Simulation::Body::Body(Simulation& simulation, Vector3 position, std::span<const BlockDescription> parts, float mass,
+SimulatedBody::SimulatedBody(Simulation& simulation, Vector3 position, std::span<const BlockDescription> parts, float mass,
                        Vector3 freeAxes)
-    : _simulation(simulation), _body(mass, nullptr, &_shape) {
+    : _simulation(simulation), _parts(parts.begin(), parts.end()), _body(mass, nullptr, &_shape) {
     for (const BlockDescription& part : parts) {
-        _parts.push_back(RoundedShape(part));
-        _shape.addChildShape(ToBullet(part.box.center - position, part.box.rotation), _parts.back().get());
+        _hulls.push_back(RoundedShape(part));
+        _shape.addChildShape(ToBullet(part.box.center, part.box.rotation), _hulls.back().get());
     }
     _body.setCenterOfMassTransform(ToBullet(position, NoRotation));
     _body.setLinearFactor(ToBullet(freeAxes));
@@ -169,19 +169,26 @@ Simulation::Body::Body(Simulation& simulation, Vector3 position, std::span<const
     _simulation._world.addRigidBody(&_body);
 }
 
-Simulation::Body::~Body() {
+SimulatedBody::~SimulatedBody() {
     _simulation._world.removeRigidBody(&_body);
 }
 
-Vector3 Simulation::Body::Position() const {
+bool SimulatedBody::IsMadeOf(std::span<const BlockDescription> parts) const {
+    return std::ranges::equal(_parts, parts, [](const BlockDescription& a, const BlockDescription& b) {
+        return glm::distance(a.box.center, b.box.center) < 0.001f && a.box.rotation == b.box.rotation &&
+               a.box.extents == b.box.extents && a.rounding == b.rounding && a.layer == b.layer;
+    });
+}
+
+Vector3 SimulatedBody::Position() const {
     return FromBullet(_body.getCenterOfMassPosition());
 }
 
-Vector3 Simulation::Body::Velocity() const {
+Vector3 SimulatedBody::Velocity() const {
     return FromBullet(_body.getLinearVelocity());
 }
 
-void Simulation::Body::SetVelocity(Vector3 velocity) {
+void SimulatedBody::SetVelocity(Vector3 velocity) {
     _body.setLinearVelocity(ToBullet(velocity));
 }
 

@@ -1,6 +1,6 @@
 // The collision world on Bullet, knowing nothing of scenes.
 //
-// Every collider is a Block, which stands where it is put and is what rays hit. A Body exists only while something
+// Every collider is a block, which stands where it is put and is what rays hit. A body exists only while something
 // is being simulated. It is made of blocks and collides in their stead, so a board at rest has nothing to step.
 #pragma once
 
@@ -29,9 +29,6 @@ struct BlockDescription {
 /// Outlives its blocks and bodies.
 class Simulation {
 public:
-    class Block;
-    class Body;
-
     class RayVisitor : btBroadphaseRayCallback {
     public:
         virtual void Visit(const BlockDescription& block) = 0;
@@ -50,6 +47,9 @@ public:
     void Trace(const Ray& ray, float length, RayVisitor& visitor);
 
 private:
+    friend class SimulatedBlock;
+    friend class SimulatedBody;
+
     /// Keeps blocks from being paired with each other, and with a body unless they stand in its way.
     struct PairFilter final : btOverlapFilterCallback {
         bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override;
@@ -73,12 +73,12 @@ private:
     btDiscreteDynamicsWorld _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
 };
 
-class Simulation::Block {
+class SimulatedBlock {
 public:
-    Block(Simulation& simulation, const BlockDescription& description);
-    Block(const Block&) = delete;
-    Block& operator=(const Block&) = delete;
-    ~Block();
+    SimulatedBlock(Simulation& simulation, const BlockDescription& description);
+    SimulatedBlock(const SimulatedBlock&) = delete;
+    SimulatedBlock& operator=(const SimulatedBlock&) = delete;
+    ~SimulatedBlock();
 
     const BlockDescription& Description() const { return _description; }
     void Update(const BlockDescription& description);
@@ -93,22 +93,25 @@ private:
 };
 
 /// Slides without friction and never turns.
-class Simulation::Body {
+class SimulatedBody {
 public:
-    /// `parts` are in world space. `freeAxes` is 1 for each axis that the body can move along, else 0.
-    Body(Simulation& simulation, Vector3 position, std::span<const BlockDescription> parts, float mass,
+    /// `parts` are placed relative to `position`. `freeAxes` is 1 for each axis that the body can move along, else 0.
+    SimulatedBody(Simulation& simulation, Vector3 position, std::span<const BlockDescription> parts, float mass,
          Vector3 freeAxes);
-    Body(const Body&) = delete;
-    Body& operator=(const Body&) = delete;
-    ~Body();
+    SimulatedBody(const SimulatedBody&) = delete;
+    SimulatedBody& operator=(const SimulatedBody&) = delete;
+    ~SimulatedBody();
 
+    /// Whether it was made of these parts, but for rounding errors.
+    bool IsMadeOf(std::span<const BlockDescription> parts) const;
     Vector3 Position() const;
     Vector3 Velocity() const;
     void SetVelocity(Vector3 velocity);
 
 private:
     Simulation& _simulation;
-    std::vector<std::unique_ptr<btConvexHullShape>> _parts;
+    std::vector<BlockDescription> _parts;
+    std::vector<std::unique_ptr<btConvexHullShape>> _hulls;
     btCompoundShape _shape;
     btRigidBody _body;
 };
