@@ -2,6 +2,8 @@
 
 #include "Engine/Audio/Audio.h"
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Http/HttpClient.h"
 #include "Engine/Navigation/NavMeshSurface.h"
 #include "Engine/Navigation/Navigation.h"
 #include "Engine/Physics/BoxCollider.h"
@@ -9,8 +11,6 @@
 #include "Engine/Physics2D/Physics2D.h"
 #include "Engine/Physics2D/PolygonCollider2D.h"
 #include "Engine/Physics2D/Rigidbody2D.h"
-#include "Engine/Core/Runtime.h"
-#include "Engine/Http/HttpClient.h"
 #include "Engine/Preferences/Preferences.h"
 #include "Engine/Rendering/RenderSystem.h"
 #include "Engine/Scene/AssetInstallers.h"
@@ -28,7 +28,6 @@ void AddSubsystems(Runtime& runtime) {
     runtime.Add<HttpClient>(runtime);
     runtime.Add<TweenPlayer>(runtime);
     runtime.Types().Add<AssetInstallers, AuthoredTweens>();
-    runtime.Types().Add<AssetInstallers>();
 
     runtime.Add<Physics>(runtime);
     runtime.Add<Physics2D>(runtime);

@@ -13,7 +13,8 @@ Audio::Audio(Runtime& runtime) {
     runtime.Assets().AddLoader<AudioClip>("*.wav", [&assets = runtime.Assets()](const std::string& path) {
         return std::make_shared<AudioClip>(Waveform::FromWav(ReadFile(assets.FileOf(path))));
     });
-    _pausing = runtime.Get<Application>().PauseChanged().Subscribe([this](bool paused) { _mixer.SetSuspended(paused); });
+    _pausing =
+        runtime.Get<Application>().PauseChanged().Subscribe([this](bool paused) { _mixer.SetSuspended(paused); });
 }
 
 Audio::~Audio() {

@@ -27,7 +27,9 @@ struct FakeDevice final : IAudioDevice {
 
 class AudioSourceTest : public Testing::EngineTest {
 protected:
-    AudioSourceTest() { source.SetClip(std::make_shared<AudioClip>(Waveform{std::vector(8000, AudioFrame(0.5f)), 8000})); }
+    AudioSourceTest() {
+        source.SetClip(std::make_shared<AudioClip>(Waveform{std::vector(8000, AudioFrame(0.5f)), 8000}));
+    }
 
     bool EndsIn(double seconds) {
         RunSeconds(seconds - 0.05);

@@ -154,8 +154,8 @@ void SimulatedBlock::Place() {
     _object.setWorldTransform(ToBullet(_description.box.center, _description.box.rotation));
 }
 
-SimulatedBody::SimulatedBody(Simulation& simulation, Vector3 position, std::span<const BlockDescription> parts, float mass,
-                       Vector3 freeAxes)
+SimulatedBody::SimulatedBody(Simulation& simulation, Vector3 position, std::span<const BlockDescription> parts,
+                             float mass, Vector3 freeAxes)
     : _simulation(simulation), _parts(parts.begin(), parts.end()), _body(mass, nullptr, &_shape) {
     for (const BlockDescription& part : parts) {
         _hulls.push_back(RoundedShape(part));

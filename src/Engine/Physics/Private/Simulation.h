@@ -97,7 +97,7 @@ class SimulatedBody {
 public:
     /// `parts` are placed relative to `position`. `freeAxes` is 1 for each axis that the body can move along, else 0.
     SimulatedBody(Simulation& simulation, Vector3 position, std::span<const BlockDescription> parts, float mass,
-         Vector3 freeAxes);
+                  Vector3 freeAxes);
     SimulatedBody(const SimulatedBody&) = delete;
     SimulatedBody& operator=(const SimulatedBody&) = delete;
     ~SimulatedBody();
