@@ -11,6 +11,7 @@
 #include "Engine/Physics2D/Physics2D.h"
 #include "Engine/Physics2D/PolygonCollider2D.h"
 #include "Engine/Physics2D/Rigidbody2D.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Preferences/Preferences.h"
 #include "Engine/Rendering/RenderSystem.h"
 #include "Engine/Scene/AssetInstallers.h"
@@ -36,6 +37,7 @@ void AddSubsystems(Runtime& runtime) {
 
     runtime.Add<Audio>(runtime);
     runtime.Types().Add<AudioSource, AudioMixerGroup>();
+    runtime.Add<Input>(runtime);
 }
 
 } // namespace Quorvane

@@ -40,6 +40,8 @@ protected:
     /// The world transform that was last read from the object no longer holds. There is one call for each read,
     /// so just take a note here: the tree is in the middle of a change.
     virtual void OnMoved() {}
+    /// This very object has another parent. Called before OnReparented.
+    virtual void OnParentChanged(bool /*keptWorldPlace*/) {}
     /// The object, or one above it, has another parent.
     virtual void OnReparented() {}
     virtual void OnLayerChanged() {}

@@ -221,6 +221,8 @@ void SceneObject::MoveTo(SceneObject* parent, Scene* scene, bool keepWorldPlace)
         throw InvalidOperationError(fmt::format("\"{}\" is the top of a dormant tree: use AddChild.", _name));
 
     Join(Leave(), parent, scene, keepWorldPlace);
+    for (Component* component : FindAll<Component>())
+        CallGuarded([&] { component->OnParentChanged(keepWorldPlace); });
     for (Component* component : TreeComponents())
         CallGuarded([&] { component->OnReparented(); });
     FollowActivity();
