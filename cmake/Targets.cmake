@@ -5,11 +5,15 @@ target_link_libraries(Precompiled PRIVATE fmt::fmt)
 
 add_custom_target(lint)
 
-# Gives a target every .cpp file in or below the folders, and has the lint target read them.
+# Gives a target .cpp files, and has the lint target read them. A folder stands for all below it but a Main.cpp.
 # A file is linted again only when it had to be compiled again.
 function(tuppence_sources target)
-    foreach(folder IN LISTS ARGN)
-        file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${folder}/*.cpp)
+    foreach(path IN LISTS ARGN)
+        set(sources ${path})
+        if(NOT path MATCHES "[.]cpp$")
+            file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${path}/*.cpp)
+            list(FILTER sources EXCLUDE REGEX "/Main[.]cpp$")
+        endif()
         target_sources(${target} PRIVATE ${sources})
         foreach(source IN LISTS sources)
             set(object ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/${source}.o)

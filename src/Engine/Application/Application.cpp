@@ -3,9 +3,12 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Names.h"
 #include "Engine/Core/RuntimeOptions.h"
+#include "Engine/Crypto/Crypto.h"
+#include "Engine/Crypto/Encoding.h"
 
 #include <algorithm>
 #include <array>
+#include <fstream>
 #include <thread>
 
 namespace Quorvane {
@@ -26,6 +29,12 @@ Application::Application(const RuntimeOptions& options)
       _launchUrl(options.launchUrl),
       _processorCount(static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u))),
       _networkReachable(!options.offline) {}
+
+std::string Application::DeviceId() const {
+    std::string machine;
+    std::ifstream("/etc/machine-id") >> machine;
+    return ToHex(HmacSha256(machine, _dataFolder.string()).substr(0, 16));
+}
 
 void Application::SetPaused(bool paused) {
     if (std::exchange(_paused, paused) != paused)

@@ -23,6 +23,8 @@ public:
     const std::string& Version() const { return _version; }
     /// Empty when nothing is kept on disk.
     const std::filesystem::path& DataFolder() const { return _dataFolder; }
+    /// The same for every run with this data folder on this machine, and of no use for finding out either.
+    std::string DeviceId() const;
     int ProcessorCount() const { return _processorCount; }
     void SetProcessorCount(int count) { _processorCount = count; }
 

@@ -1,0 +1,29 @@
+#include "Game/Game.h"
+
+#include "ApplicationContext/ApplicationContextTypes.h"
+#include "Engine/Assets/AssetLibrary.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Framework/FrameworkTypes.h"
+#include "SceneGlue/SceneGlueTypes.h"
+#include "Systems/SystemTypes.h"
+
+namespace Quorvane {
+
+void RegisterGame(Runtime& runtime) {
+    TypeRegistry& types = runtime.Types();
+    RegisterFrameworkTypes(types);
+    RegisterApplicationContextTypes(types);
+    RegisterBackendTypes(types);
+    RegisterFeedbackTypes(types);
+    RegisterCoreTypes(types);
+    RegisterPuzzleTypes(types);
+    RegisterSceneGlueTypes(types);
+}
+
+void StartGame(Runtime& runtime) {
+    RegisterGame(runtime);
+    runtime.Scenes().Boot(*runtime.Assets().Load<ProjectSettings>("Project.json"));
+}
+
+} // namespace Quorvane

@@ -1,0 +1,1 @@
+#include "Engine/Core/Errors.h"
