@@ -12,6 +12,7 @@
 #include "Engine/Physics2D/PolygonCollider2D.h"
 #include "Engine/Physics2D/Rigidbody2D.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Preferences/Preferences.h"
 #include "Engine/Rendering/RenderSystem.h"
 #include "Engine/Scene/AssetInstallers.h"
@@ -28,6 +29,8 @@ void AddSubsystems(Runtime& runtime) {
     runtime.Add<Preferences>(runtime);
     runtime.Add<HttpClient>(runtime);
     runtime.Add<TweenPlayer>(runtime);
+    AddRendering(runtime);
+    runtime.Types().Add<ParticleSystem>();
     runtime.Types().Add<AssetInstallers, AuthoredTweens>();
 
     runtime.Add<Physics>(runtime);
