@@ -4,15 +4,15 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Http/HttpClient.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Navigation/NavMeshSurface.h"
 #include "Engine/Navigation/Navigation.h"
+#include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics2D/Physics2D.h"
 #include "Engine/Physics2D/PolygonCollider2D.h"
 #include "Engine/Physics2D/Rigidbody2D.h"
-#include "Engine/Input/Input.h"
-#include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Preferences/Preferences.h"
 #include "Engine/Rendering/RenderSystem.h"
 #include "Engine/Scene/AssetInstallers.h"
@@ -20,6 +20,7 @@
 #include "Engine/Text/Culture.h"
 #include "Engine/Tweens/AuthoredTweens.h"
 #include "Engine/Tweens/TweenPlayer.h"
+#include "Engine/UI/UiSystem.h"
 
 namespace Quorvane {
 
@@ -41,6 +42,7 @@ void AddSubsystems(Runtime& runtime) {
     runtime.Add<Audio>(runtime);
     runtime.Types().Add<AudioSource, AudioMixerGroup>();
     runtime.Add<Input>(runtime);
+    runtime.Add<UiSystem>(runtime);
 }
 
 } // namespace Quorvane
