@@ -28,12 +28,7 @@ Vector2Int FitToDesktop(Vector2Int size) {
 
 } // namespace
 
-GlSurface::Video::Video(const char* driver) {
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (driver)
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
-    // Only a window answers a request to quit; without one a signal must end the process as usual.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, driver ? "1" : "0");
+GlSurface::Video::Video() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -46,16 +41,12 @@ GlSurface::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-GlSurface::GlSurface(const std::string& title, Vector2Int size) : _video(nullptr) {
+GlSurface::GlSurface(const std::string& title, Vector2Int size) {
     if (FellBackToNoDisplay())
         throw InvalidOperationError("There is no display to open a window on.");
-    Open(title, FitToDesktop(size), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    Open(title, FitToDesktop(size));
     SDL_SetWindowMinimumSize(Handle(), std::min(size.x, 180), std::min(size.y, 320));
     SDL_GL_SetSwapInterval(1);
-}
-
-GlSurface::GlSurface() : _video("offscreen") {
-    Open("", {16, 16}, SDL_WINDOW_HIDDEN);
 }
 
 GlSurface::~GlSurface() = default;
@@ -76,7 +67,7 @@ void GlSurface::Present() const {
     SDL_GL_SwapWindow(Handle());
 }
 
-void GlSurface::Open(const std::string& title, Vector2Int size, unsigned flags) {
+void GlSurface::Open(const std::string& title, Vector2Int size) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -84,9 +75,9 @@ void GlSurface::Open(const std::string& title, Vector2Int size, unsigned flags) 
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
+    constexpr Uint32 Flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     constexpr int Centered = SDL_WINDOWPOS_CENTERED;
-    _window = {SDL_CreateWindow(title.c_str(), Centered, Centered, size.x, size.y, flags | SDL_WINDOW_OPENGL),
-               &SDL_DestroyWindow};
+    _window = {SDL_CreateWindow(title.c_str(), Centered, Centered, size.x, size.y, Flags), &SDL_DestroyWindow};
     if (_window)
         _context = {SDL_GL_CreateContext(Handle()), &SDL_GL_DeleteContext};
     if (!_context)

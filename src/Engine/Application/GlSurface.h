@@ -15,8 +15,6 @@ public:
     /// A resizable window on the desktop, shrunk if need be to fit it. `size` is in the desktop's points.
     /// Throws InvalidOperationError, with one line for the player, when there is no display or no OpenGL ES.
     GlSurface(const std::string& title, Vector2Int size);
-    /// A context that needs no display.
-    GlSurface();
     ~GlSurface();
 
     SDL_Window* Handle() const { return _window.get(); }
@@ -27,13 +25,12 @@ public:
 
 private:
     struct Video {
-        /// With null, SDL chooses the driver.
-        explicit Video(const char* driver);
+        Video();
         Video(const Video&) = delete;
         ~Video();
     };
 
-    void Open(const std::string& title, Vector2Int size, unsigned flags);
+    void Open(const std::string& title, Vector2Int size);
 
     Video _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window{nullptr, nullptr};

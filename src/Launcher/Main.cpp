@@ -1,0 +1,39 @@
+#include "Engine/Application/Application.h"
+#include "Engine/Application/Window.h"
+#include "Engine/Audio/Audio.h"
+#include "Engine/Audio/SdlAudioDevice.h"
+#include "Engine/Time/Clock.h"
+#include "Launcher/App.h"
+#include "Platform/Haptics/SdlRumbleMotors.h"
+
+#include <fmt/format.h>
+
+namespace Quorvane {
+namespace {
+
+int Play(const LaunchOptions& options) {
+    App app(options, std::make_shared<RealClock>());
+    Runtime& engine = app.Engine();
+    engine.Add<Window>(engine, "Tuppence");
+    engine.Get<Audio>().SetDevice(std::make_unique<SdlAudioDevice>());
+    engine.Get<Platform::RumbleHaptics>().SetMotors(Platform::OpenSdlRumbleMotors());
+    app.Start();
+
+    const Application& application = engine.Get<Application>();
+    while (!application.ExitCode())
+        engine.RunFrame();
+    return *application.ExitCode();
+}
+
+} // namespace
+} // namespace Quorvane
+
+int main(int argc, char** argv) try {
+    Quorvane::LaunchOptions options;
+    if (const std::optional<int> status = Quorvane::ParseCommandLine(argc, argv, options))
+        return *status;
+    return Quorvane::Play(options);
+} catch (const std::exception& error) {
+    fmt::print(stderr, "tuppence: {}\n", error.what());
+    return 1;
+}

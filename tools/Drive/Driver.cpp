@@ -1,0 +1,129 @@
+#include "Drive/Driver.h"
+
+#include "Engine/Application/Application.h"
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Rendering/Gl/GlRenderer.h"
+#include "Engine/Rendering/Gl/OffscreenContext.h"
+#include "Engine/Rendering/RenderSystem.h"
+#include "Engine/Serialization/Mapping.h"
+#include "Engine/Text/Strings.h"
+#include "Engine/Time/Time.h"
+#include "Engine/UI/UiSystem.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+
+namespace Quorvane {
+namespace {
+
+double ParseSeconds(std::string_view text) {
+    constexpr double Longest = 7 * 24 * 3600;
+    double seconds = -1;
+    const char* end = text.data() + text.size();
+    if (std::from_chars(text.data(), end, seconds).ptr != end || !(seconds >= 0 && seconds <= Longest))
+        throw ArgumentError(fmt::format("\"{}\" is no number of seconds", text));
+    return seconds;
+}
+
+/// Spaced as a person would write it, so that a search for `"ok": true` finds it.
+std::string Answer(bool ok, const JsonWriter& members) {
+    const std::string_view inside = std::string_view(members.Text()).substr(1);
+    return fmt::format("{{\"ok\": {}{}{}}}", ok, inside.empty() ? "" : ", ", inside);
+}
+
+} // namespace
+
+/// Made at the first screenshot, so that every other command works without a graphics driver.
+struct Driver::Photographer {
+    explicit Photographer(const std::filesystem::path& assetFolder) : renderer(assetFolder) {}
+
+    OffscreenContext context;
+    GlRenderer renderer;
+};
+
+Driver::Driver(const DriverOptions& options)
+    : _app(options.launch, std::make_shared<SteppedClock>(), options.seed), _hand(_app.Engine()) {
+    _app.Start();
+}
+
+Driver::~Driver() = default;
+
+std::string Driver::Execute(std::string_view line) {
+    try {
+        JsonWriter answer;
+        answer.BeginObject();
+        Dispatch(Strings::Trim(line), answer);
+        return Answer(true, answer);
+    } catch (const std::exception& error) {
+        _allOk = false;
+        return fmt::format(R"({{"ok": false, "error": {}}})", ToJsonText(std::string(error.what())));
+    }
+}
+
+bool Driver::Succeeded() {
+    return _allOk && Engine().GetLog().UnhandledErrorCount() == 0;
+}
+
+void Driver::Dispatch(std::string_view line, JsonWriter& answer) {
+    using Command = void (Driver::*)(std::string_view, JsonWriter&);
+    static constexpr std::pair<std::string_view, Command> Commands[] = {
+        {"tap", &Driver::Tap},       {"wait", &Driver::Wait}, {"pause", &Driver::Pause},
+        {"resume", &Driver::Resume}, {"shot", &Driver::Shot}, {"state", &Driver::State},
+    };
+    const std::string_view word = line.substr(0, line.find_first_of(" \t"));
+    for (const auto& [name, command] : Commands) {
+        if (name == word)
+            return (this->*command)(Strings::Trim(line.substr(word.size())), answer);
+    }
+    throw ArgumentError(fmt::format("there is no command \"{}\"", word));
+}
+
+void Driver::RequireForeground() {
+    if (Engine().Get<Application>().IsPaused())
+        throw InvalidOperationError("the app is in the background");
+}
+
+void Driver::Tap(std::string_view name, JsonWriter&) {
+    RequireForeground();
+    const auto target = Engine().Get<UiSystem>().FindTappable(name);
+    if (!target)
+        throw ArgumentError(fmt::format("nothing called \"{}\" can be tapped", name));
+    _hand.Tap(target->screenPoint);
+}
+
+void Driver::Wait(std::string_view seconds, JsonWriter&) {
+    const Time& time = Engine().GetTime();
+    for (const double end = time.RealSeconds() + ParseSeconds(seconds) - 1e-6; time.RealSeconds() < end;)
+        Engine().RunFrame();
+}
+
+void Driver::Pause(std::string_view, JsonWriter&) {
+    Engine().Get<Application>().SetFocused(false);
+    Engine().Get<Application>().SetPaused(true);
+    Engine().RunFrame();
+}
+
+void Driver::Resume(std::string_view, JsonWriter&) {
+    Engine().Get<Application>().SetPaused(false);
+    Engine().Get<Application>().SetFocused(true);
+    Engine().RunFrame();
+}
+
+void Driver::Shot(std::string_view file, JsonWriter&) {
+    if (file.empty())
+        throw ArgumentError("shot needs a file name");
+    if (Engine().GetTime().FrameCount() == 0)
+        Engine().RunFrame();
+    if (!_photographer)
+        _photographer = std::make_unique<Photographer>(Engine().Options().assetFolder);
+    _photographer->renderer.Capture(Engine().Get<RenderSystem>().Gather()).SavePng(file);
+}
+
+void Driver::State(std::string_view, JsonWriter& answer) {
+    answer.Key("texts");
+    Codec<std::vector<std::string>>::Write(Engine().Get<UiSystem>().VisibleTexts(), answer);
+}
+
+} // namespace Quorvane

@@ -1,0 +1,48 @@
+// Plays the real game without a display, on the stepped clock, by the commands of docs/driver.md.
+#pragma once
+
+#include "Drive/Hand.h"
+#include "Engine/Serialization/JsonWriter.h"
+#include "Launcher/App.h"
+
+namespace Quorvane {
+
+struct DriverOptions {
+    LaunchOptions launch;
+    std::optional<std::uint64_t> seed;
+};
+
+class Driver {
+public:
+    explicit Driver(const DriverOptions& options);
+    ~Driver();
+
+    /// Runs one command, and gives its answer: a line of JSON.
+    std::string Execute(std::string_view line);
+
+    /// Whether every command was ok and no error went unhandled.
+    bool Succeeded();
+
+    Runtime& Engine() { return _app.Engine(); }
+
+private:
+    struct Photographer;
+
+    // Each command is given the rest of its line, and may add members to the answer.
+    void Tap(std::string_view name, JsonWriter& answer);
+    void Wait(std::string_view seconds, JsonWriter& answer);
+    void Pause(std::string_view, JsonWriter& answer);
+    void Resume(std::string_view, JsonWriter& answer);
+    void Shot(std::string_view file, JsonWriter& answer);
+    void State(std::string_view, JsonWriter& answer);
+
+    void Dispatch(std::string_view line, JsonWriter& answer);
+    void RequireForeground();
+
+    App _app;
+    Hand _hand;
+    std::unique_ptr<Photographer> _photographer;
+    bool _allOk = true;
+};
+
+} // namespace Quorvane
