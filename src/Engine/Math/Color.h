@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace Quorvane {
 
@@ -35,6 +37,15 @@ struct Color32 {
         };
         return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
     }
+
+    /// From 0xRRGGBBAA.
+    static constexpr Color32 FromRgba(std::uint32_t packed) {
+        const auto byte = [&](int shift) { return static_cast<std::uint8_t>(packed >> shift); };
+        return {byte(24), byte(16), byte(8), byte(0)};
+    }
+
+    /// From "RRGGBB" or "RRGGBBAA"; nothing for any other text.
+    static std::optional<Color32> FromHex(std::string_view digits);
 
     constexpr Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
     bool operator==(const Color32&) const = default;

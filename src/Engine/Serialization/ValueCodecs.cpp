@@ -2,22 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include <charconv>
-
 namespace Quorvane {
 namespace {
 
 std::optional<Color> ParseHexColor(std::string_view text) {
-    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9))
-        return std::nullopt;
-    std::uint32_t packed = 0;
-    const char* end = text.data() + text.size();
-    if (std::from_chars(text.data() + 1, end, packed, 16).ptr != end)
-        return std::nullopt;
-    if (text.size() == 7)
-        packed = packed << 8 | 0xff;
-    const auto byte = [&](int shift) { return static_cast<std::uint8_t>(packed >> shift); };
-    return Color32{byte(24), byte(16), byte(8), byte(0)}.ToColor();
+    const std::optional<Color32> color = text.starts_with('#') ? Color32::FromHex(text.substr(1)) : std::nullopt;
+    return color ? std::optional(color->ToColor()) : std::nullopt;
 }
 
 } // namespace
