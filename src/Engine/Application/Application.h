@@ -19,7 +19,7 @@ public:
     explicit Application(const RuntimeOptions& options);
 
     /// The desktop build stands in for the phone build, and says so.
-    RuntimePlatform Platform() const { return RuntimePlatform::Android; }
+    static constexpr RuntimePlatform Platform() { return RuntimePlatform::Android; }
     const std::string& Version() const { return _version; }
     /// Empty when nothing is kept on disk.
     const std::filesystem::path& DataFolder() const { return _dataFolder; }
