@@ -1,11 +1,16 @@
 #include "Framework/FrameworkTypes.h"
 
 #include "Engine/Serialization/TypeRegistry.h"
+#include "Framework/Configs/OrbinFrameworkConfigs.h"
+#include "Framework/Configs/OrbinStandardSetupConfigs.h"
+#include "Framework/Logging/DebugAdapter.h"
+#include "Framework/Save/SaveService.h"
 
 namespace Quorvane {
 
 void RegisterFrameworkTypes(TypeRegistry& types) {
-    (void)types;
+    types.Add<Framework::DebugAdapterInstaller, Framework::Save::SaveInstaller, Framework::ConfigInstaller>();
+    types.Add<Framework::OrbinFrameworkConfigs, Framework::OrbinStandardSetupConfigs>();
 }
 
 } // namespace Quorvane

@@ -1,5 +1,6 @@
 #include "Game/Game.h"
 
+#include "ApplicationContext/Application/ApplicationService.h"
 #include "ApplicationContext/ApplicationContextTypes.h"
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Core/Runtime.h"
@@ -23,6 +24,7 @@ void RegisterGame(Runtime& runtime) {
 
 void StartGame(Runtime& runtime) {
     RegisterGame(runtime);
+    ApplicationService::RunTimeInitialize();
     runtime.Scenes().Boot(*runtime.Assets().Load<ProjectSettings>("Project.json"));
 }
 

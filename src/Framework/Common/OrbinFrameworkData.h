@@ -1,0 +1,28 @@
+// The few saved facts that every framework service may need, without injection.
+#pragma once
+
+#include "Engine/Core/Event.h"
+
+#include <string_view>
+
+namespace Quorvane::Framework::OrbinFrameworkData {
+
+bool IsPremium();
+void SetIsPremium(bool premium);
+bool IsVip();
+/// A change waits for the disk.
+void SetIsVip(bool vip);
+
+/// True until the first Save.
+bool IsNewUser();
+void Save();
+
+/// How often the framework has started.
+int SessionCount();
+void SetSessionCount(int count);
+
+const Event<>& OnPremiumEnabled();
+/// Raised with the name of an analytics event when a subscription is lost or regained.
+const Event<std::string_view>& OnTrackEvent();
+
+} // namespace Quorvane::Framework::OrbinFrameworkData

@@ -1,0 +1,24 @@
+// A fixture that starts the shipped game, as the launcher does, and reaches into its game scene.
+#pragma once
+
+#include "Support/EngineTest.h"
+
+namespace Quorvane::Testing {
+
+class GameTest : public EngineTest {
+protected:
+    /// Starts the game in a new engine, and runs until the first level has been loaded. Nothing is filtered from
+    /// the log afterwards. `prepare` runs first: the assets that it loads and changes are those that the game gets.
+    void Boot(const std::function<void()>& prepare = {}, RuntimeOptions options = DefaultOptions());
+
+    /// Options under which saves outlast a Boot.
+    static RuntimeOptions SavingTo(const TemporaryFolder& folder);
+
+    Scene& GameScene();
+    template <class T>
+    T& Resolve(std::string_view id = {}) {
+        return GameScene().GetContainer().Resolve<T>(id);
+    }
+};
+
+} // namespace Quorvane::Testing
