@@ -16,20 +16,22 @@ public:
     void SetValue(T value) {
         if (value == _value)
             return;
-        _value = value;
-        _changed.Raise(value);
+        _value = std::move(value);
+        _changed.Raise();
     }
 
     /// Calls the listener at once with the present value, then after every change.
     Subscription Subscribe(std::function<void(const T&)> listener) const {
-        Subscription subscription = _changed.Subscribe(listener);
-        listener(T(_value));
+        // The value is read at each listener's turn, since one before it may have set another.
+        const auto tell = [this, listener = std::move(listener)] { listener(T(_value)); };
+        Subscription subscription = _changed.Subscribe(tell);
+        tell();
         return subscription;
     }
 
 private:
     T _value;
-    Event<const T&> _changed;
+    Event<> _changed;
 };
 
 } // namespace Quorvane

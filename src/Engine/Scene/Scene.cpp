@@ -46,6 +46,10 @@ SceneObject& Scene::Adopt(std::unique_ptr<SceneObject> object, SceneObject* pare
 }
 
 void Scene::Open(const ObjectTemplate& content) {
+    // The holder is gone after this call, and whatever an installer on it had bound would dangle.
+    if (!content.Root().Components().empty())
+        throw DataError(content.Path() + ": components: a scene has none of its own; put them on a child");
+
     const std::unique_ptr<SceneObject> holder = content.Root().Clone();
     const std::vector<IInstaller*> installers = holder->FindAllInChildren<IInstaller>();
     std::vector<SceneObject*> objects;

@@ -49,13 +49,27 @@ void FrameWait::await_resume() const {
 void FrameWait::ResumeIfOver() {
     if (_time->FrameCount() < _dueFrame || NowOn(*_time, _terms.unscaled) < _dueTime)
         return;
+    if (!_terms.condition)
+        return Resume();
+
+    // The condition may end the waiting task or cancel the token, and either frees this wait.
+    const auto waiter = _waiter->shared_from_this();
+    const CancellationToken token = _terms.token;
+    std::function<bool()> condition = std::move(_terms.condition);
+    std::exception_ptr error;
+    bool over = true;
     try {
-        if (_terms.condition && !_terms.condition())
-            return;
+        over = condition();
     } catch (...) {
-        _error = std::current_exception();
+        error = std::current_exception();
     }
-    Resume();
+    if (waiter->IsDone() || token.IsCancelled())
+        return;
+
+    _terms.condition = std::move(condition);
+    _error = std::move(error);
+    if (over)
+        Resume();
 }
 
 void FrameWait::Resume() {

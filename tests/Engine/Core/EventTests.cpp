@@ -1,4 +1,5 @@
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Observable.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,17 @@ TEST(Event, MayBeDestroyedByAListener) {
 
     EXPECT_EQ(sum, 3);
     EXPECT_FALSE(second);
+}
+
+TEST(Observable, EveryListenerHearsTheLatestValueLastWhenOneOfThemSetsIt) {
+    Observable<int> volume;
+    int shown = -1;
+    const Subscription limiting = volume.Subscribe([&](int value) { volume.SetValue(std::min(value, 10)); });
+    const Subscription showing = volume.Subscribe([&](int value) { shown = value; });
+
+    volume.SetValue(11);
+
+    EXPECT_EQ(shown, 10);
 }
 
 } // namespace

@@ -196,6 +196,15 @@ TEST_F(Scenes, LoadingInstallsThenWakesThenInitializesAndUnloadingSparesKeptObje
     EXPECT_TRUE(kept->IsActiveInHierarchy());
 }
 
+TEST_F(Scenes, ComponentsOnTheSceneItselfAreRefused) {
+    folder.Write("Bad.json", R"({"components": {"AssetInstallers": {"installers": [{"type": "ServiceInstaller"}]}}})");
+    const auto project = Engine().Assets().Parse<ProjectSettings>(R"({"scenes": ["Bad.json"]})");
+
+    EXPECT_THAT([&] { Engine().Scenes().Boot(*project); },
+                testing::ThrowsMessage<DataError>(testing::HasSubstr("Bad.json: components")));
+    EXPECT_TRUE(Engine().Scenes().Loaded().empty());
+}
+
 TEST_F(Scenes, APoolReusesUpToItsLimit) {
     ObjectPool<Probe> pool(GetScene(), Engine().Assets().Parse<ObjectTemplate>(Family), 1);
     const Handle<Probe> first = &pool.Spawn();

@@ -130,6 +130,20 @@ TEST_F(Tasks, ATaskThatDestroysItsOwnerEndsAtItsNextWait) {
     EXPECT_THROW(task.Result(), CancelledError);
 }
 
+TEST_F(Tasks, AConditionMayEndItsOwnWait) {
+    for (const bool answer : {false, true}) {
+        Task<> dropped;
+        dropped = WaitUntil([&] { return dropped = {}, answer; });
+        const CancellationSource source;
+        Task<> cancelled = WaitUntil([&] { return source.Cancel(), answer; }, source.Token());
+
+        RunFrames(2);
+
+        EXPECT_TRUE(dropped.IsDone());
+        EXPECT_THROW(cancelled.Result(), CancelledError);
+    }
+}
+
 TEST_F(Tasks, AScopeStopsItsTasksAndLogsTheirFailures) {
     std::string trace;
     Worker worker(trace);
