@@ -42,6 +42,20 @@ TEST_F(SoundServiceTest, EveryNameThatTheGamePlaysHasARecord) {
     EXPECT_EQ(Idle(), SoundComponentPool::MaxIdle);
 }
 
+TEST_F(SoundServiceTest, EveryRecordHasAClipThatCanBeHeard) {
+    Boot();
+    const auto settings = Engine().Assets().Load<SoundServiceSettings>("services/Sounds.json");
+    ASSERT_FALSE(settings->allSoundData.empty());
+    for (const SoundData& data : settings->allSoundData) {
+        SCOPED_TRACE(data.name);
+        ASSERT_TRUE(data.clip);
+        float peak = 0;
+        for (const AudioFrame frame : data.clip->GetWaveform()->frames)
+            peak = std::max(peak, std::abs(frame.x));
+        EXPECT_GT(peak, 0.05f);
+    }
+}
+
 TEST_F(SoundServiceTest, TheThrottleCountsFromTheLastAcceptedPlay) {
     BootWith({.playThreshold = 0.5f});
     for (const bool plays : {true, false, true}) {
