@@ -6,6 +6,7 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Framework/FrameworkTypes.h"
+#include "GameDesign/GameLevel.h"
 #include "SceneGlue/SceneGlueTypes.h"
 #include "Systems/SystemTypes.h"
 
@@ -20,6 +21,7 @@ void RegisterGame(Runtime& runtime) {
     RegisterCoreTypes(types);
     RegisterPuzzleTypes(types);
     RegisterSceneGlueTypes(types);
+    GameDesign::GameLevel::AddLoader(runtime.Assets());
 }
 
 void StartGame(Runtime& runtime) {

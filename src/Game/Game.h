@@ -5,7 +5,7 @@ namespace Quorvane {
 
 class Runtime;
 
-/// Teaches the engine the game's types and file formats, and opens no scene. Tests of single systems start here.
+/// Teaches the engine the game's types and file formats, and opens no scene. Doing so again is harmless.
 void RegisterGame(Runtime& runtime);
 
 /// The entry point: registers the game and opens its first scene.

@@ -10,6 +10,10 @@
 #include "Engine/Text/Strings.h"
 #include "Engine/Time/Time.h"
 #include "Engine/UI/UiSystem.h"
+#include "Engine/Text/Numbers.h"
+#include "Game/Game.h"
+#include "GameDesign/GameLevel.h"
+#include "Systems/Core/LevelSystem/LevelService.h"
 
 #include <fmt/format.h>
 
@@ -25,6 +29,15 @@ double ParseSeconds(std::string_view text) {
     if (std::from_chars(text.data(), end, seconds).ptr != end || !(seconds >= 0 && seconds <= Longest))
         throw ArgumentError(fmt::format("\"{}\" is no number of seconds", text));
     return seconds;
+}
+
+GameDesign::Cell ParseCell(std::string_view text) {
+    const std::vector<std::string_view> parts = Strings::Split(text, ',');
+    const auto x = ParseInteger<std::int16_t>(parts.front());
+    const auto z = ParseInteger<std::int16_t>(parts.back());
+    if (parts.size() != 2 || !x || !z)
+        throw ArgumentError(fmt::format("\"{}\" is no cell; expected X,Z", text));
+    return {*x, *z};
 }
 
 /// Spaced as a person would write it, so that a search for `"ok": true` finds it.
@@ -44,7 +57,9 @@ struct Driver::Photographer {
 };
 
 Driver::Driver(const DriverOptions& options)
-    : _app(options.launch, std::make_shared<SteppedClock>(), options.seed), _hand(_app.Engine()) {
+    : _app(options.launch, std::make_shared<SteppedClock>(), options.seed), _hand(_app.Engine()), _board(_app.Engine()) {
+    if (!options.levelFile.empty())
+        StandIn(options.levelFile);
     _app.Start();
 }
 
@@ -69,7 +84,7 @@ bool Driver::Succeeded() {
 void Driver::Dispatch(std::string_view line, JsonWriter& answer) {
     using Command = void (Driver::*)(std::string_view, JsonWriter&);
     static constexpr std::pair<std::string_view, Command> Commands[] = {
-        {"tap", &Driver::Tap},       {"wait", &Driver::Wait}, {"pause", &Driver::Pause},
+        {"start", &Driver::Start}, {"drag", &Driver::Drag}, {"settle", &Driver::Settle}, {"tap", &Driver::Tap},       {"wait", &Driver::Wait}, {"pause", &Driver::Pause},
         {"resume", &Driver::Resume}, {"shot", &Driver::Shot}, {"state", &Driver::State},
     };
     const std::string_view word = line.substr(0, line.find_first_of(" \t"));
@@ -83,6 +98,60 @@ void Driver::Dispatch(std::string_view line, JsonWriter& answer) {
 void Driver::RequireForeground() {
     if (Engine().Get<Application>().IsPaused())
         throw InvalidOperationError("the app is in the background");
+}
+
+void Driver::StandIn(const std::filesystem::path& levelFile) {
+    RegisterGame(Engine());
+    try {
+        Engine().Add<LevelSystem::StandInLevel>().level = GameDesign::GameLevel::FromFile(levelFile, Engine().Assets());
+    } catch (const DataError& error) {
+        throw ArgumentError(fmt::format("{}: {}", levelFile.string(), error.what()), "--level");
+    }
+}
+
+void Driver::RunUntil(std::string_view what, const std::function<bool()>& isOver) {
+    constexpr int PatienceSeconds = 300;
+    const Time& time = Engine().GetTime();
+    for (const double end = time.RealSeconds() + PatienceSeconds; !isOver(); Engine().RunFrame()) {
+        if (time.RealSeconds() >= end)
+            throw InvalidOperationError(fmt::format("gave up after {} s of waiting until {}", PatienceSeconds, what));
+    }
+}
+
+void Driver::Start(std::string_view, JsonWriter&) {
+    RequireForeground();
+    RunUntil("a level takes touches", [this] {
+        if (const auto accept = Engine().Get<UiSystem>().FindTappable("DialogConfirm"))
+            _hand.Tap(accept->screenPoint);
+        return _board.TakesTouches();
+    });
+    // The navigation mesh and the display follow in the next frames.
+    Engine().RunFrame();
+    Engine().RunFrame();
+}
+
+void Driver::Drag(std::string_view cells, JsonWriter&) {
+    constexpr double SecondsPerCell = 0.1;
+    constexpr double LongestStroke = 3;
+    constexpr double PauseSeconds = 0.15;
+
+    RequireForeground();
+    std::vector<GameDesign::Cell> way;
+    std::ranges::transform(Strings::Split(cells, ' ', Strings::EmptyPieces::Drop), std::back_inserter(way), ParseCell);
+    if (way.empty())
+        throw ArgumentError("drag needs cells");
+
+    _hand.Press(_board.ScreenPointOf(way.front()));
+    for (std::size_t i = 1; i < way.size(); ++i) {
+        const double distance = glm::length(Vector2(way[i] - way[i - 1]));
+        _hand.MoveTo(_board.ScreenPointOf(way[i]), std::min(distance * SecondsPerCell, LongestStroke));
+        _hand.Rest(PauseSeconds);
+    }
+    _hand.Lift();
+}
+
+void Driver::Settle(std::string_view, JsonWriter&) {
+    RunUntil("the board is at rest", [this] { return _board.IsAtRest(); });
 }
 
 void Driver::Tap(std::string_view name, JsonWriter&) {
@@ -122,6 +191,7 @@ void Driver::Shot(std::string_view file, JsonWriter&) {
 }
 
 void Driver::State(std::string_view, JsonWriter& answer) {
+    _board.WriteState(answer);
     answer.Key("texts");
     Codec<std::vector<std::string>>::Write(Engine().Get<UiSystem>().VisibleTexts(), answer);
 }

@@ -1,6 +1,7 @@
 // Plays the real game without a display, on the stepped clock, by the commands of docs/driver.md.
 #pragma once
 
+#include "Drive/Board.h"
 #include "Drive/Hand.h"
 #include "Engine/Serialization/JsonWriter.h"
 #include "Launcher/App.h"
@@ -10,10 +11,13 @@ namespace Quorvane {
 struct DriverOptions {
     LaunchOptions launch;
     std::optional<std::uint64_t> seed;
+    /// Played in place of the head of the queue.
+    std::filesystem::path levelFile;
 };
 
 class Driver {
 public:
+    /// Throws ArgumentError for a bad level file.
     explicit Driver(const DriverOptions& options);
     ~Driver();
 
@@ -23,12 +27,16 @@ public:
     /// Whether every command was ok and no error went unhandled.
     bool Succeeded();
 
+    const Board& GetBoard() const { return _board; }
     Runtime& Engine() { return _app.Engine(); }
 
 private:
     struct Photographer;
 
     // Each command is given the rest of its line, and may add members to the answer.
+    void Start(std::string_view, JsonWriter& answer);
+    void Drag(std::string_view cells, JsonWriter& answer);
+    void Settle(std::string_view, JsonWriter& answer);
     void Tap(std::string_view name, JsonWriter& answer);
     void Wait(std::string_view seconds, JsonWriter& answer);
     void Pause(std::string_view, JsonWriter& answer);
@@ -38,9 +46,13 @@ private:
 
     void Dispatch(std::string_view line, JsonWriter& answer);
     void RequireForeground();
+    void StandIn(const std::filesystem::path& levelFile);
+    /// Runs frames until `isOver`, and throws when that takes too long.
+    void RunUntil(std::string_view what, const std::function<bool()>& isOver);
 
     App _app;
     Hand _hand;
+    Board _board;
     std::unique_ptr<Photographer> _photographer;
     bool _allOk = true;
 };

@@ -1,4 +1,5 @@
 #include "Drive/Driver.h"
+#include "Engine/Core/Errors.h"
 #include "Engine/Text/Strings.h"
 
 #include <CLI/CLI.hpp>
@@ -14,6 +15,7 @@ std::optional<int> ParseDriverOptions(int argc, char** argv, DriverOptions& opti
         parser.name("tuppence-drive");
         parser.description("Plays Tuppence without a display, by commands on standard input. See docs/driver.md.");
         parser.add_option("--seed", options.seed, "The same seed and commands give the same game")->type_name("N");
+        parser.add_option("--level", options.levelFile, "Play this level in place of the queue's head")->type_name("FILE");
     });
 }
 
@@ -36,5 +38,5 @@ int main(int argc, char** argv) try {
     return Quorvane::Drive(options);
 } catch (const std::exception& error) {
     fmt::print(stderr, "tuppence-drive: {}\n", error.what());
-    return 1;
+    return dynamic_cast<const Quorvane::ArgumentError*>(&error) ? Quorvane::BadUsage : 1;
 }

@@ -45,13 +45,22 @@ public:
 
     std::unique_ptr<SceneObject> Read(const JsonReader& reader) {
         std::unique_ptr<SceneObject> root = Make(reader);
-        const std::vector<SceneObject*> tree = root->Tree();
-        for (const auto& [component, fields] : _components)
-            ReadFields(*component, fields, tree);
+        ReadAllFields(*root);
         return root;
     }
 
+    void ReadOver(SceneObject& root, const JsonReader& reader) {
+        LayOver(root, reader);
+        ReadAllFields(root);
+    }
+
 private:
+    void ReadAllFields(SceneObject& root) {
+        const std::vector<SceneObject*> tree = root.Tree();
+        for (const auto& [component, fields] : _components)
+            ReadFields(*component, fields, tree);
+    }
+
     std::unique_ptr<SceneObject> Make(const JsonReader& reader) {
         const std::optional<JsonReader> base = reader.FindMember("template");
         const auto original = base ? ReadValue<AssetRef<ObjectTemplate>>(*base) : nullptr;
@@ -130,6 +139,10 @@ private:
 
 void ObjectTemplate::Read(const JsonReader& reader) {
     _root = TreeReader(*reader.Context()->assets).Read(reader);
+}
+
+void ObjectTemplate::LayOver(const JsonReader& reader) {
+    TreeReader(*reader.Context()->assets).ReadOver(*_root, reader);
 }
 
 } // namespace Quorvane

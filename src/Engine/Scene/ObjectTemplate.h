@@ -30,6 +30,8 @@ public:
     const SceneObject& Root() const { return *_root; }
 
     void Read(const JsonReader& reader) override;
+    /// Changes the tree as a file would that named this one as its template. The reader needs an asset library.
+    void LayOver(const JsonReader& reader);
 
 private:
     std::unique_ptr<SceneObject> _root = std::make_unique<SceneObject>("Object");

@@ -20,6 +20,8 @@ public:
             container.QueueForInject(level);
         if (_settings->testLevel)
             container.QueueForInject(_settings->testLevel);
+        if (const auto* standIn = container.TryResolve<StandInLevel>(); standIn && standIn->level)
+            container.QueueForInject(standIn->level);
         DeclareSignals<StartLevelSignal, LoadLevelSignal, PreLoadLevelSignal, CompleteLevelSignal, ReviveSignal>(
             container);
     }

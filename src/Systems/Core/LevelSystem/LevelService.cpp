@@ -108,6 +108,8 @@ void LevelService::RecordWin() {
     SetCurrentLevelIndexSave(OneMore(CurrentLevelIndexSave()));
     SetVirtualLevel(OneMore(VirtualLevel()));
     TryPrepareLevelList(_queue.Pop().value_or(""));
+    if (_standIn)
+        _wonStandIn = std::move(_standIn->level);
 }
 
 BaseLevel& LevelService::NextLevel() {
@@ -120,6 +122,8 @@ BaseLevel& LevelService::NextLevel() {
     if (std::erase_if(ids, [&](const std::string& id) { return !levels.contains(id); }) > 0)
         _queue.Set(ids);
     TryPrepareLevelList("");
+    if (_standIn && _standIn->level)
+        return *_standIn->level;
     return *levels.at(_queue.Peek().value());
 }
 

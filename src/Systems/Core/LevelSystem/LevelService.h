@@ -8,10 +8,15 @@
 
 namespace Quorvane::LevelSystem {
 
+/// Bound by a tool, such as the driver, to have a level played in place of the queue's head until it is won.
+struct StandInLevel {
+    AssetRef<BaseLevel> level;
+};
+
 class LevelService final : public Object, public ILevelService, public IInitializable {
 public:
-    LevelService(SignalBus& signalBus, SaveSystem::IUserPrefs& store, const LevelServiceSettings& settings)
-        : _signalBus(signalBus), _store(store), _settings(settings), _queue(store) {}
+    LevelService(SignalBus& signalBus, SaveSystem::IUserPrefs& store, const LevelServiceSettings& settings, StandInLevel* standIn)
+        : _signalBus(signalBus), _store(store), _settings(settings), _queue(store), _standIn(standIn) {}
 
     /// Loads and starts the head of the queue at the end of the frame, when every listener has subscribed.
     void Initialize() override { Begin().Detach(); }
@@ -54,6 +59,8 @@ private:
     SaveSystem::IUserPrefs& _store;
     const LevelServiceSettings& _settings;
     CurrentLevelList _queue;
+    StandInLevel* _standIn;
+    AssetRef<BaseLevel> _wonStandIn; // It is still loaded.
     CompleteType _completeType = CompleteType::None;
     LevelState _state = LevelState::Gameplay;
     Handle<ILevel> _currentLevel;
