@@ -18,6 +18,8 @@ void RegisterGame(Runtime& runtime) {
     RegisterApplicationContextTypes(types);
     RegisterBackendTypes(types);
     RegisterFeedbackTypes(types);
+    RegisterPanelTypes(types);
+    RegisterEconomyTypes(types);
     RegisterCoreTypes(types);
     RegisterPuzzleTypes(types);
     RegisterSceneGlueTypes(types);

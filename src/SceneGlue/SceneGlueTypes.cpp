@@ -1,12 +1,13 @@
 #include "SceneGlue/SceneGlueTypes.h"
 
 #include "Engine/Serialization/TypeRegistry.h"
+#include "SceneGlue/CanvasCameraHandler.h"
 #include "SceneGlue/MainSceneInstaller.h"
 
 namespace Quorvane {
 
 void RegisterSceneGlueTypes(TypeRegistry& types) {
-    types.Add<MainSceneInstaller>();
+    types.Add<CanvasCameraHandler, MainSceneInstaller>();
 }
 
 } // namespace Quorvane

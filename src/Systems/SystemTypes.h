@@ -7,6 +7,8 @@ class TypeRegistry;
 
 void RegisterBackendTypes(TypeRegistry& types);
 void RegisterFeedbackTypes(TypeRegistry& types);
+void RegisterPanelTypes(TypeRegistry& types);
+void RegisterEconomyTypes(TypeRegistry& types);
 void RegisterCoreTypes(TypeRegistry& types);
 void RegisterPuzzleTypes(TypeRegistry& types);
 

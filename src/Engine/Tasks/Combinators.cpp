@@ -42,4 +42,11 @@ Task<> WhenCancelled(CancellationToken token) {
     co_await cancelled.Wait();
 }
 
+Task<> IgnoreCancellation(Task<> task) {
+    try {
+        co_await std::move(task);
+    } catch (const CancelledError&) {
+    }
+}
+
 } // namespace Quorvane

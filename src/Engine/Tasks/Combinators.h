@@ -42,6 +42,8 @@ Task<> WhenAll(std::vector<Task<>> tasks);
 Task<std::size_t> WhenAny(std::vector<Task<>> tasks);
 /// Succeeds when the token is cancelled.
 Task<> WhenCancelled(CancellationToken token);
+/// Succeeds also when the task is cancelled, by a token or by its owner's end.
+Task<> IgnoreCancellation(Task<> task);
 
 template <class T>
 Task<> IgnoreResult(Task<T> task) {

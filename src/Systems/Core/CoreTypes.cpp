@@ -1,11 +1,17 @@
 #include "Engine/Serialization/TypeRegistry.h"
 #include "Framework/Configs/OrbinStandardSetupConfigs.h"
+#include "Systems/Core/GameSystem/GamePanels.h"
+#include "Systems/Core/GameSystem/GameService.h"
+#include "Systems/Core/GameSystem/MainCameraHandler.h"
+#include "Systems/Core/LevelSystem/LevelAnalytics.h"
+#include "Systems/Core/LevelSystem/LevelIndicators.h"
 #include "Systems/Core/LevelSystem/LevelService.h"
 #include "Systems/SystemTypes.h"
 #include "Systems/_Commons/SystemInstaller.h"
 
 namespace Quorvane {
 
+using namespace GameSystem;
 using namespace LevelSystem;
 
 class LevelServiceInstaller final
@@ -15,6 +21,7 @@ public:
 
     void InstallBindings(Container& container) override {
         _settings->PopulateLevels(_configs->Data().activeGameSetup);
+        container.Bind<LevelAnalytics>();
         SystemInstaller::InstallBindings(container);
         for (const auto& level : _settings->GetLevels(LevelFilter::All))
             container.QueueForInject(level);
@@ -30,7 +37,11 @@ private:
     Handle<Framework::OrbinStandardSetupConfigs> _configs;
 };
 
+class GameServiceInstaller final : public SystemInstaller<GameService, GameServiceSettings> {};
+
 void RegisterCoreTypes(TypeRegistry& types) {
+    types.Add<GameServiceInstaller, MainCameraHandler, GamePlayMenu, GameWonMenu, GameFailMenu, HardLevelPanel>();
+    types.Add<LevelIndicator, LevelHardIndicator>();
     types.Add<LevelServiceInstaller, DataLevel, PrefabLevel>();
 }
 

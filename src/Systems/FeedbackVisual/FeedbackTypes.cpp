@@ -3,6 +3,8 @@
 #include "Engine/Serialization/TypeRegistry.h"
 #include "Engine/Time/Time.h"
 #include "Platform/Haptics/Haptics.h"
+#include "Systems/FeedbackVisual/FloatingSystem/FloatingEffects.h"
+#include "Systems/FeedbackVisual/ParticleSystem/ParticleService.h"
 #include "Systems/FeedbackVisual/HapticSystem/HapticService.h"
 #include "Systems/FeedbackVisual/SoundSystem/SoundService.h"
 #include "Systems/SystemTypes.h"
@@ -10,7 +12,10 @@
 
 namespace Quorvane {
 
+using namespace FloatingImageSystem;
+using namespace FloatingTextSystem;
 using namespace HapticSystem;
+using namespace Particles;
 using namespace SoundSystem;
 
 class HapticServiceInstaller final : public Asset, public IServiceInstaller {
@@ -32,7 +37,13 @@ public:
     }
 };
 
+class ParticleServiceInstaller final : public SystemInstaller<ParticleService, ParticleServiceSettings> {};
+class FloatingTextServiceInstaller final : public SystemInstaller<FloatingTextService, FloatingTextServiceSettings> {};
+class FloatingImageServiceInstaller final : public SystemInstaller<FloatingImageService, FloatingImageServiceSettings> {};
+
 void RegisterFeedbackTypes(TypeRegistry& types) {
+    types.Add<ParticleServiceInstaller, FloatingTextServiceInstaller, FloatingImageServiceInstaller>();
+    types.Add<ParticleComponent, FloatingTextComponent, FloatingImageComponent>();
     types.Add<HapticServiceInstaller, SoundServiceInstaller, SoundComponent>();
 }
 

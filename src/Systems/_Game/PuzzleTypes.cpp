@@ -4,6 +4,10 @@
 #include "Engine/Injection/SignalBus.h"
 #include "Engine/Serialization/TypeRegistry.h"
 #include "GameDesign/LevelParent.h"
+#include "Systems/_Game/RemainingTimeSystem/GameEndReviveButton.h"
+#include "Systems/_Game/RemainingTimeSystem/RemainingTimeIndicator.h"
+#include "Systems/_Game/TutorialSystem/Tutorial1.h"
+#include "Systems/_Game/TutorialSystem/TutorialPanel.h"
 #include "Systems/SystemTypes.h"
 #include "Systems/Tools/SnapSystem/SnapData.h"
 #include "Systems/_Commons/SystemInstaller.h"
@@ -22,8 +26,10 @@
 
 namespace Quorvane {
 
+using namespace RemainingTimeSystem;
 using namespace ShapeSystem;
 using namespace SolverSystem;
+using namespace TutorialSystem;
 
 class CoinServiceInstaller final : public SystemInstaller<CoinService, CoinServiceSettings> {};
 class ColorServiceInstaller final : public SystemInstaller<ColorService, ColorServiceSettings> {};
@@ -31,6 +37,7 @@ class CubeServiceInstaller final : public SystemInstaller<CubeService, CubeServi
 class GateServiceInstaller final : public SystemInstaller<GateService, GateServiceSettings> {};
 class NavmeshServiceInstaller final : public SystemInstaller<NavmeshService, NavmeshServiceSettings> {};
 class SlotServiceInstaller final : public SystemInstaller<SlotService, SlotServiceSettings> {};
+class TutorialServiceInstaller final : public SystemInstaller<TutorialService, TutorialServiceSettings> {};
 class WallServiceInstaller final : public SystemInstaller<WallService, WallServiceSettings> {};
 
 /// The command runner reads the settings too.
@@ -50,7 +57,19 @@ public:
     }
 };
 
+/// The clock and the revive button read the settings too.
+class RemainingTimeServiceInstaller final : public SettingsInstaller<RemainingTimeServiceSettings> {
+public:
+    void InstallBindings(Container& container) override {
+        container.BindInstance(_settings);
+        container.Bind<RemainingTimeService>();
+        DeclareSignals<RemainingTimeUpdatedSignal>(container);
+    }
+};
+
 void RegisterPuzzleTypes(TypeRegistry& types) {
+    types.Add<RemainingTimeServiceInstaller, RemainingTimeIndicator, GameEndReviveButton>();
+    types.Add<TutorialServiceInstaller, Tutorial1, TutorialPanel>();
     types.Add<CoinServiceInstaller, ColorServiceInstaller, CubeServiceInstaller, GateServiceInstaller, NavmeshServiceInstaller>();
     types.Add<SlotServiceInstaller, WallServiceInstaller, SolverServiceInstaller, ShapeServiceInstaller>();
     types.Add<Shape, StateMachine, ShapeTransform, ShapePhysics, CoinSlotHandler, GateHandler, SlotHandler, LayerHandler>();

@@ -1,0 +1,50 @@
+#include "Systems/Core/GameSystem/GameService.h"
+
+#include "ApplicationContext/Contracts/ILevelService.h"
+#include "Engine/Injection/SignalBus.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Tasks/Waits.h"
+#include "Systems/Core/GameSystem/GamePanels.h"
+
+namespace Quorvane::GameSystem {
+
+using namespace LevelSystem;
+
+void GameService::Initialize() {
+    _input.SetMultiTouchEnabled(false);
+    Keep(_signalBus.Subscribe<LoadLevelSignal>([this](const LoadLevelSignal& signal) { OnLoadLevel(signal); }));
+    Keep(_signalBus.Subscribe<StartLevelSignal>([this] { _panelService.Appear<GamePlayMenu>().Detach(); }));
+    Keep(_signalBus.Subscribe<CompleteLevelSignal>([this](const CompleteLevelSignal& signal) { OnCompleteLevel(signal); }));
+}
+
+void GameService::OnLoadLevel(const LoadLevelSignal& signal) {
+    ClearEndPanels(_panelService, _canvasHandler);
+    if (signal.level->IsHard())
+        _panelService.Appear<HardLevelPanel>().Detach();
+}
+
+void GameService::OnCompleteLevel(const CompleteLevelSignal& signal) {
+    _panelService.Disappear<GamePlayMenu>().Detach();
+    switch (signal.completeType) {
+    case CompleteType::Restart: return;
+    case CompleteType::Fail: return _panelService.Appear<GameFailMenu>().Detach();
+    case CompleteType::Won: return WaitForAppear(0.75f).Detach();
+    case CompleteType::None: break;
+    }
+    throw ArgumentError("A level ends by a win, a failure or a restart.", "completeType");
+}
+
+Task<> GameService::WaitForAppear(float duration) {
+    const int wonLevel = _levelService.VirtualLevel(); // It advances as soon as the signal has been heard.
+    co_await Delay(duration);
+    _panelService.Appear<GameWonMenu>().Detach();
+    _panelService.TryGet<GameWonMenu>()->SetVirtualLevel(wonLevel);
+}
+
+void ClearEndPanels(IPanelService& panelService, ICanvasHandler& canvasHandler) {
+    canvasHandler.DestroyTemporaryCanvases();
+    panelService.Disappear<GameWonMenu>().Detach();
+    panelService.Disappear<GameFailMenu>().Detach();
+}
+
+} // namespace Quorvane::GameSystem

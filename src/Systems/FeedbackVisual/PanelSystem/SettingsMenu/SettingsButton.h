@@ -1,0 +1,82 @@
+// The gear, and the buttons below it that it folds out. A second tap, or a touch anywhere else, folds them back.
+#pragma once
+
+#include "Engine/Assets/Asset.h"
+#include "Systems/FeedbackVisual/PanelSystem/Buttons/ActionButtons.h"
+
+namespace Quorvane {
+class Input;
+class Sprite;
+class UiSystem;
+} // namespace Quorvane
+
+namespace Quorvane::PanelSystem {
+
+class IFoldoutButton {
+public:
+    virtual ~IFoldoutButton() = default;
+    virtual SceneObject& GetObject() const = 0;
+};
+
+class SettingsButton final : public ActionButton {
+public:
+    const List<IFoldoutButton>& Foldouts() const { return FindAllInChildren<IFoldoutButton>(); }
+    /// Opens the menu, or closes it.
+    void ClickCallback();
+
+    void Describe(Fields& fields) override;
+    void Inject(Injector& injector) override;
+
+private:
+    void OnStart() override;
+    void OnDestroy() override { _touchesWhileOpen.Reset(); }
+    void OnClick() override { ClickCallback(); }
+    void CloseUnlessTouched();
+
+    Handle<SceneObject> _image;
+    Handle<Input> _input;
+    Handle<UiSystem> _ui;
+    Subscription _touchesWhileOpen;
+};
+
+/// Shows a switch by the sprite of its first image.
+class BasicToggleButton : public ActionButton, public IFoldoutButton {
+public:
+    SceneObject& GetObject() const final { return Owner(); }
+    void SetButtonsStatus(bool active);
+
+    void Describe(Fields& fields) override;
+
+private:
+    virtual bool Switch() const = 0;
+    virtual void SetSwitch(bool on) = 0;
+
+    void OnStart() final { SetButtonsStatus(Switch()); }
+    void OnClick() final;
+
+    AssetRef<Sprite> _activeSprite;
+    AssetRef<Sprite> _deactiveSprite;
+};
+
+class SoundToggleButton final : public BasicToggleButton {
+private:
+    bool Switch() const override;
+    void SetSwitch(bool on) override;
+};
+
+class HapticToggleButton final : public BasicToggleButton {
+private:
+    bool Switch() const override { return HapticService().IsEnabled(); }
+    void SetSwitch(bool on) override { HapticService().SetIsEnabled(on); }
+};
+
+/// The place of signing in. This game has none, so the button hides itself.
+class AuthenticationButton final : public BaseButton, public IFoldoutButton {
+public:
+    SceneObject& GetObject() const override { return Owner(); }
+
+private:
+    void OnStart() override { SetActive(false); }
+};
+
+} // namespace Quorvane::PanelSystem
