@@ -158,7 +158,9 @@ private:
         const auto found = std::ranges::find(_purseMeshes, cells, &PurseMeshes::cells);
         if (found != _purseMeshes.end())
             return *found;
-        return _purseMeshes.emplace_back(PurseMeshes{cells, BoardMeshes::Purse(cells), BoardMeshes::Lid(cells, BoundsOf(cells).center), BoardMeshes::Shade(cells)});
+        return _purseMeshes.emplace_back(PurseMeshes{cells, BoardMeshes::Purse(cells),
+                                                     BoardMeshes::Lid(cells, BoundsOf(cells).center),
+                                                     BoardMeshes::Shade(cells)});
     }
 
     const BoardTheme& _theme;

@@ -49,8 +49,9 @@ AssetRef<Mesh> Purse(std::span<const Cell> cells) {
 }
 
 AssetRef<Mesh> Lid(std::span<const Cell> cells, Vector3 origin) {
-    const Profile cover{{-0.06f, 0, Grey(0.6f)}, {-0.035f, 0.06f}, {-0.065f, 0.13f}, {-0.13f, 0.165f},
-                        {-0.18f, 0.165f}, {-0.2f, 0.145f, Grey(0.7f)}, {-0.23f, 0.17f}, {-0.3f, 0.19f}};
+    const Profile cover{{-0.06f, 0, Grey(0.6f)}, {-0.035f, 0.06f}, {-0.065f, 0.13f},
+                        {-0.13f, 0.165f},        {-0.18f, 0.165f}, {-0.2f, 0.145f, Grey(0.7f)},
+                        {-0.23f, 0.17f},         {-0.3f, 0.19f}};
     const Profile stud{{0.12f, 0.18f, Grey(0.7f)}, {0.11f, 0.23f}, {0.07f, 0.27f}, {0, 0.28f}};
     MeshBuilder builder;
     builder.SetPlacement(-origin).AddSweep(ContoursOfCells(cells), PurseCorner, cover, 4);

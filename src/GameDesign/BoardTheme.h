@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Math/Math.h"
 #include "Engine/Serialization/ContainerCodecs.h"
 #include "Systems/_Game/ColorSystem/ColorData.h"
 

@@ -14,13 +14,15 @@
 namespace Quorvane::GameDesign {
 
 void GameLevel::AddLoader(AssetLibrary& assets) {
-    assets.AddLoader<GameLevel>("levels/*.json", [&assets](const std::string& path) { return FromFile(assets.FileOf(path), assets); });
+    assets.AddLoader<GameLevel>("levels/*.json",
+                                [&assets](const std::string& path) { return FromFile(assets.FileOf(path), assets); });
 }
 
 AssetRef<GameLevel> GameLevel::FromFile(const std::filesystem::path& file, AssetLibrary& assets) {
     constexpr std::size_t SizeLimit = 1 << 20;
     const auto theme = assets.Load<BoardTheme>("board/Theme.json");
-    const auto level = std::make_shared<GameLevel>(LevelFile::Parse(ReadFile(file, SizeLimit), theme->ColourNames()), theme, assets);
+    const auto level =
+        std::make_shared<GameLevel>(LevelFile::Parse(ReadFile(file, SizeLimit), theme->ColourNames()), theme, assets);
     level->SetName(file.stem());
     level->SetUniqueId(file.stem());
     // A board is built when it is played, but extras can be checked only against the board that they refer to.

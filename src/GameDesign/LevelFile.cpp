@@ -11,7 +11,8 @@ namespace Quorvane::GameDesign {
 
 namespace {
 
-constexpr std::pair<std::string_view, Cell> Sides[] = {{"left", {-1, 0}}, {"right", {1, 0}}, {"forward", {0, 1}}, {"back", {0, -1}}};
+constexpr std::pair<std::string_view, Cell> Sides[] = {
+    {"left", {-1, 0}}, {"right", {1, 0}}, {"forward", {0, 1}}, {"back", {0, -1}}};
 
 bool IsBeside(Cell cell, const CellSet& others) {
     return std::ranges::any_of(Sides, [&](const auto& side) { return others.contains(cell + side.second); });
@@ -20,7 +21,8 @@ bool IsBeside(Cell cell, const CellSet& others) {
 bool IsConnected(std::vector<Cell> cells) {
     CellSet reached{cells.back()};
     cells.pop_back();
-    while (std::erase_if(cells, [&](Cell cell) { return IsBeside(cell, reached) && reached.insert(cell).second; }) > 0) {
+    while (std::erase_if(cells, [&](Cell cell) { return IsBeside(cell, reached) && reached.insert(cell).second; }) >
+           0) {
     }
     return cells.empty();
 }
@@ -70,7 +72,8 @@ public:
 
     LevelFile::Gate ReadGate(const JsonReader& reader) {
         const JsonReader cells = reader.Member("cells");
-        LevelFile::Gate gate{ReadColour(reader.Member("colour")), Take(cells, false), ReadDirection(reader.Member("direction"))};
+        LevelFile::Gate gate{ReadColour(reader.Member("colour")), Take(cells, false),
+                             ReadDirection(reader.Member("direction"))};
         if (std::ranges::none_of(gate.cells, [&](Cell cell) { return IsBeside(cell, _floor); }))
             cells.Fail("the gate borders no slot");
         return gate;
@@ -82,7 +85,8 @@ public:
         LevelFile::Purse purse{ReadColour(reader.Member("colour")), Take(cells, true), {}};
         if (!IsConnected(purse.cells))
             cells.Fail("the cells are not connected");
-        if (const std::size_t count = purse.cells.size(); coins.Size() != count && coins.Size() != 2 * count && coins.Size() != 4 * count)
+        if (const std::size_t count = purse.cells.size();
+            coins.Size() != count && coins.Size() != 2 * count && coins.Size() != 4 * count)
             coins.Fail(fmt::format("expected {}, {} or {} coins", count, 2 * count, 4 * count));
         for (const JsonReader& coin : coins.Elements())
             purse.coins.push_back(ReadColour(coin));

@@ -15,7 +15,10 @@ void LevelParent::Demo() const {
 }
 
 void LevelParent::Describe(Fields& fields) {
-    fields.Add("SlotParent", slotParent).Add("ShapeParent", shapeParent).Add("GateParent", gateParent).Add("WallParent", wallParent);
+    fields.Add("SlotParent", slotParent)
+        .Add("ShapeParent", shapeParent)
+        .Add("GateParent", gateParent)
+        .Add("WallParent", wallParent);
 }
 
 } // namespace Quorvane::GameDesign

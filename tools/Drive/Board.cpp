@@ -40,9 +40,11 @@ struct PurseState {
 };
 
 PurseState StateOfPurse(const Shape& shape) {
-    PurseState state{.colour = shape.colorData->Name(), .lid = shape.GetLid().IsLidClosed(), .gone = !shape.Owner().IsActiveSelf()};
+    PurseState state{
+        .colour = shape.colorData->Name(), .lid = shape.GetLid().IsLidClosed(), .gone = !shape.Owner().IsActiveSelf()};
     // One that has gone is reported where it last stood.
-    const Vector3 pivot = state.gone ? shape.FindInChildren<SlotHandler>()->ClaimedPosition() : shape.Owner().Position();
+    const Vector3 pivot =
+        state.gone ? shape.FindInChildren<SlotHandler>()->ClaimedPosition() : shape.Owner().Position();
     for (const Handle<Cube>& cube : shape.GetCubeHandler().Cubes()) {
         const Vector3 position = pivot + cube->Owner().Position() - shape.Owner().Position();
         state.cells.emplace_back(std::lround(position.x), std::lround(position.z));
@@ -63,12 +65,18 @@ struct GameState {
     std::vector<PurseState> purses;
 
     void Describe(Fields& fields) {
-        fields.Add("level", level).Add("id", id).Add("time", time).Add("gold", gold).Add("result", result).Add("purses", purses);
+        fields.Add("level", level)
+            .Add("id", id)
+            .Add("time", time)
+            .Add("gold", gold)
+            .Add("result", result)
+            .Add("purses", purses);
     }
 };
 
 const GameLevel* LoadedLevel(Container* services) {
-    const auto* level = services ? dynamic_cast<GameLevel*>(services->Resolve<ILevelService>().CurrentLevel().Get()) : nullptr;
+    const auto* level =
+        services ? dynamic_cast<GameLevel*>(services->Resolve<ILevelService>().CurrentLevel().Get()) : nullptr;
     return level && level->PrefabInstance() ? level : nullptr;
 }
 

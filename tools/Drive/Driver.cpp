@@ -7,10 +7,10 @@
 #include "Engine/Rendering/Gl/OffscreenContext.h"
 #include "Engine/Rendering/RenderSystem.h"
 #include "Engine/Serialization/Mapping.h"
+#include "Engine/Text/Numbers.h"
 #include "Engine/Text/Strings.h"
 #include "Engine/Time/Time.h"
 #include "Engine/UI/UiSystem.h"
-#include "Engine/Text/Numbers.h"
 #include "Game/Game.h"
 #include "GameDesign/GameLevel.h"
 #include "Systems/Core/LevelSystem/LevelService.h"
@@ -57,7 +57,9 @@ struct Driver::Photographer {
 };
 
 Driver::Driver(const DriverOptions& options)
-    : _app(options.launch, std::make_shared<SteppedClock>(), options.seed), _hand(_app.Engine()), _board(_app.Engine()) {
+    : _app(options.launch, std::make_shared<SteppedClock>(), options.seed),
+      _hand(_app.Engine()),
+      _board(_app.Engine()) {
     if (!options.levelFile.empty())
         StandIn(options.levelFile);
     _app.Start();
@@ -84,7 +86,8 @@ bool Driver::Succeeded() {
 void Driver::Dispatch(std::string_view line, JsonWriter& answer) {
     using Command = void (Driver::*)(std::string_view, JsonWriter&);
     static constexpr std::pair<std::string_view, Command> Commands[] = {
-        {"start", &Driver::Start}, {"drag", &Driver::Drag}, {"settle", &Driver::Settle}, {"tap", &Driver::Tap},       {"wait", &Driver::Wait}, {"pause", &Driver::Pause},
+        {"start", &Driver::Start},   {"drag", &Driver::Drag}, {"settle", &Driver::Settle},
+        {"tap", &Driver::Tap},       {"wait", &Driver::Wait}, {"pause", &Driver::Pause},
         {"resume", &Driver::Resume}, {"shot", &Driver::Shot}, {"state", &Driver::State},
     };
     const std::string_view word = line.substr(0, line.find_first_of(" \t"));

@@ -15,7 +15,8 @@ std::optional<int> ParseDriverOptions(int argc, char** argv, DriverOptions& opti
         parser.name("tuppence-drive");
         parser.description("Plays Tuppence without a display, by commands on standard input. See docs/driver.md.");
         parser.add_option("--seed", options.seed, "The same seed and commands give the same game")->type_name("N");
-        parser.add_option("--level", options.levelFile, "Play this level in place of the queue's head")->type_name("FILE");
+        parser.add_option("--level", options.levelFile, "Play this level in place of the queue's head")
+            ->type_name("FILE");
     });
 }
 

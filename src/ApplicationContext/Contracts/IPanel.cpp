@@ -5,7 +5,9 @@
 namespace Quorvane {
 
 void PanelData::Describe(Fields& fields) {
-    fields.Add("DestroyWhenDisappear", destroyWhenDisappear).Add("Instantiable", instantiable).Add("CanvasId", canvasId);
+    fields.Add("DestroyWhenDisappear", destroyWhenDisappear)
+        .Add("Instantiable", instantiable)
+        .Add("CanvasId", canvasId);
 }
 
 } // namespace Quorvane

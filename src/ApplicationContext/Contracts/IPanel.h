@@ -101,7 +101,8 @@ T* TryGetParentOfType(const IPanel& panel) {
 
 /// A lazy view.
 auto GetChildren(const IPanel& panel, auto predicate) {
-    return panel.Children() | std::views::filter([predicate](const Handle<IPanel>& child) { return predicate(*child); });
+    return panel.Children() |
+           std::views::filter([predicate](const Handle<IPanel>& child) { return predicate(*child); });
 }
 
 } // namespace PanelExtensions

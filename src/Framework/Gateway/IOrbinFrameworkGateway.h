@@ -1,7 +1,7 @@
 // The game's one door to the framework.
 #pragma once
 
-#include "Engine/Core/Signal.h"
+#include "Engine/Core/Event.h"
 
 namespace Quorvane::Framework {
 
@@ -45,9 +45,9 @@ public:
     virtual void Restart() = 0;
     virtual void OnGamePlayed(bool canShowAd) = 0;
 
-    Signal<bool> OnApplicationPause;
-    Signal<bool> OnApplicationFocus;
-    Signal<> OnBeforeRestart;
+    Event<bool> OnApplicationPause;
+    Event<bool> OnApplicationFocus;
+    Event<> OnBeforeRestart;
 };
 
 } // namespace Quorvane::Framework

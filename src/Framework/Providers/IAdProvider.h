@@ -1,7 +1,7 @@
 // Advertisements: the banner, interstitials, rewarded videos, app-open and cross-promotion ads.
 #pragma once
 
-#include "Engine/Core/Signal.h"
+#include "Engine/Core/Event.h"
 #include "Engine/Injection/Lifecycle.h"
 #include "Engine/Tasks/Task.h"
 #include "Framework/Analytics/AnalyticsParameters.h"
@@ -39,7 +39,8 @@ public:
     virtual bool HasInterstitial(const std::string& placement) const = 0;
     virtual bool CanShowInterstitial(const std::string& placement) const = 0;
     /// Whether the ad was shown.
-    virtual Task<bool> ShowInterstitial(std::string placement, bool shouldCheckRating, AnalyticsParameters extras = {}) = 0;
+    virtual Task<bool> ShowInterstitial(std::string placement, bool shouldCheckRating,
+                                        AnalyticsParameters extras = {}) = 0;
     virtual Task<bool> ForceToShowInterstitial() = 0;
     virtual void IncreaseInterstitialCounter() = 0;
     virtual void AddCustomInterstitialCondition(std::function<bool()> condition) = 0;
@@ -48,7 +49,8 @@ public:
     virtual bool WillShowAppOpen(AppOpenPlacement placement) const = 0;
     virtual bool CanShowAppOpen(AppOpenPlacement placement, const std::string& adPlacement) const = 0;
     /// Whether the ad was shown.
-    virtual Task<bool> ShowAppOpen(AppOpenPlacement placement, std::string adPlacement, AnalyticsParameters extras = {}) = 0;
+    virtual Task<bool> ShowAppOpen(AppOpenPlacement placement, std::string adPlacement,
+                                   AnalyticsParameters extras = {}) = 0;
     virtual Task<bool> ForceToShowAppOpen() = 0;
 
     virtual bool HasRewardedVideo(const std::string& placement) const = 0;
@@ -66,16 +68,16 @@ public:
     bool IsRewardedSkipped = false;
     bool IsInterstitialSkipped = false;
 
-    Signal<bool> OnAppOpenAvailabilityChanged;
-    Signal<bool> OnRewardedAvailabilityChanged;
-    Signal<bool> OnInterstitialAvailabilityChanged;
-    Signal<bool> OnPortfolioAvailabilityChanged;
+    Event<bool> OnAppOpenAvailabilityChanged;
+    Event<bool> OnRewardedAvailabilityChanged;
+    Event<bool> OnInterstitialAvailabilityChanged;
+    Event<bool> OnPortfolioAvailabilityChanged;
     /// The banner's height in pixels, without and with the safe area.
-    Signal<float, float> OnBannerLoaded;
-    Signal<> OnBannerFailed;
-    Signal<bool> OnInterstitialShown;
-    Signal<bool> OnRewardedShown;
-    Signal<bool> OnAppOpenShown;
+    Event<float, float> OnBannerLoaded;
+    Event<> OnBannerFailed;
+    Event<bool> OnInterstitialShown;
+    Event<bool> OnRewardedShown;
+    Event<bool> OnAppOpenShown;
 };
 
 } // namespace Quorvane::Framework

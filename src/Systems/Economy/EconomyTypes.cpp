@@ -15,7 +15,8 @@ public:
     void InstallBindings(Container& container) override { container.Bind<OrbinFlowPool, IOrbinFlowPool>(); }
 };
 
-class OrbinFlowServiceInstaller final : public SystemInstaller<OrbinFlowService, OrbinFlowSettings, IOrbinFlowService> {};
+class OrbinFlowServiceInstaller final : public SystemInstaller<OrbinFlowService, OrbinFlowSettings, IOrbinFlowService> {
+};
 
 /// Binds copies, since a currency keeps state and the authored asset outlives the scene.
 class CurrencyPanelInstaller final : public SettingsInstaller<CurrencyServiceSettings> {
@@ -24,7 +25,9 @@ public:
         for (const AssetRef<CurrencyData>& currency : _settings->currencyDataList) {
             if (!currency)
                 continue;
-            container.BindFrom<CurrencyData>([currency](Injector& injector) { return injector.Get<AssetLibrary>().Copy(*currency); })
+            container
+                .BindFrom<CurrencyData>(
+                    [currency](Injector& injector) { return injector.Get<AssetLibrary>().Copy(*currency); })
                 .WithId(EnumName(currency->currencyID));
         }
     }

@@ -4,8 +4,8 @@
 #include "Engine/Time/Time.h"
 #include "Platform/Haptics/Haptics.h"
 #include "Systems/FeedbackVisual/FloatingSystem/FloatingEffects.h"
-#include "Systems/FeedbackVisual/ParticleSystem/ParticleService.h"
 #include "Systems/FeedbackVisual/HapticSystem/HapticService.h"
+#include "Systems/FeedbackVisual/ParticleSystem/ParticleService.h"
 #include "Systems/FeedbackVisual/SoundSystem/SoundService.h"
 #include "Systems/SystemTypes.h"
 #include "Systems/_Commons/SystemInstaller.h"
@@ -39,7 +39,8 @@ public:
 
 class ParticleServiceInstaller final : public SystemInstaller<ParticleService, ParticleServiceSettings> {};
 class FloatingTextServiceInstaller final : public SystemInstaller<FloatingTextService, FloatingTextServiceSettings> {};
-class FloatingImageServiceInstaller final : public SystemInstaller<FloatingImageService, FloatingImageServiceSettings> {};
+class FloatingImageServiceInstaller final : public SystemInstaller<FloatingImageService, FloatingImageServiceSettings> {
+};
 
 void RegisterFeedbackTypes(TypeRegistry& types) {
     types.Add<ParticleServiceInstaller, FloatingTextServiceInstaller, FloatingImageServiceInstaller>();

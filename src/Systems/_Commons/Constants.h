@@ -10,7 +10,8 @@ namespace Quorvane {
 
 namespace Constants {
 /// Neighbours and gates are looked for in this order.
-inline constexpr std::array<Vector3, 4> Directions{Quorvane::Directions::Left, Quorvane::Directions::Right, Quorvane::Directions::Forward, Quorvane::Directions::Back};
+inline constexpr std::array<Vector3, 4> Directions{Quorvane::Directions::Left, Quorvane::Directions::Right,
+                                                   Quorvane::Directions::Forward, Quorvane::Directions::Back};
 /// The render layer of a purse that is leaving.
 inline constexpr std::string_view CoinSlotLayerName = "CoinSlot";
 /// The hits that a ray from above is given room for.

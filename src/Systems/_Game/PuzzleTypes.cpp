@@ -4,10 +4,6 @@
 #include "Engine/Injection/SignalBus.h"
 #include "Engine/Serialization/TypeRegistry.h"
 #include "GameDesign/LevelParent.h"
-#include "Systems/_Game/RemainingTimeSystem/GameEndReviveButton.h"
-#include "Systems/_Game/RemainingTimeSystem/RemainingTimeIndicator.h"
-#include "Systems/_Game/TutorialSystem/Tutorial1.h"
-#include "Systems/_Game/TutorialSystem/TutorialPanel.h"
 #include "Systems/SystemTypes.h"
 #include "Systems/Tools/SnapSystem/SnapData.h"
 #include "Systems/_Commons/SystemInstaller.h"
@@ -16,12 +12,16 @@
 #include "Systems/_Game/GateSystem/Gate.h"
 #include "Systems/_Game/NavmeshSystem/NavmeshService.h"
 #include "Systems/_Game/PassiveServices.h"
+#include "Systems/_Game/RemainingTimeSystem/GameEndReviveButton.h"
+#include "Systems/_Game/RemainingTimeSystem/RemainingTimeIndicator.h"
 #include "Systems/_Game/ShapeSystem/Shape.h"
 #include "Systems/_Game/ShapeSystem/ShapeHandlers.h"
 #include "Systems/_Game/ShapeSystem/ShapeService.h"
 #include "Systems/_Game/ShapeSystem/ShapeVisuals.h"
 #include "Systems/_Game/ShapeSystem/StateMachine.h"
 #include "Systems/_Game/SlotSystem/SlotService.h"
+#include "Systems/_Game/TutorialSystem/Tutorial1.h"
+#include "Systems/_Game/TutorialSystem/TutorialPanel.h"
 #include "Systems/_Game/WallSystem/Wall.h"
 
 namespace Quorvane {
@@ -70,9 +70,11 @@ public:
 void RegisterPuzzleTypes(TypeRegistry& types) {
     types.Add<RemainingTimeServiceInstaller, RemainingTimeIndicator, GameEndReviveButton>();
     types.Add<TutorialServiceInstaller, Tutorial1, TutorialPanel>();
-    types.Add<CoinServiceInstaller, ColorServiceInstaller, CubeServiceInstaller, GateServiceInstaller, NavmeshServiceInstaller>();
+    types.Add<CoinServiceInstaller, ColorServiceInstaller, CubeServiceInstaller, GateServiceInstaller,
+              NavmeshServiceInstaller>();
     types.Add<SlotServiceInstaller, WallServiceInstaller, SolverServiceInstaller, ShapeServiceInstaller>();
-    types.Add<Shape, StateMachine, ShapeTransform, ShapePhysics, CoinSlotHandler, GateHandler, SlotHandler, LayerHandler>();
+    types.Add<Shape, StateMachine, ShapeTransform, ShapePhysics, CoinSlotHandler, GateHandler, SlotHandler,
+              LayerHandler>();
     types.Add<ShapeCore::Visual, ShapeMesh, Lid, FakeAO, CoinSlot, Coin>();
     types.Add<CubeHandler, Cube, CubeCollider, InputCollider, MovementCollider>();
     types.Add<Gate, GateModel, GateParticle, GateCollider, GateMesh, GateCore::Visual, GateCore::LayerMask>();

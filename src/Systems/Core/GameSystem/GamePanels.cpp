@@ -50,7 +50,8 @@ void GameWonMenu::OnInitialized() {
     Tweens::LocalRotate(*_star, {0, 0, -15}, 0.5f).SetEase(Ease::Linear).SetLoops(EndlessLoops, LoopType::Incremental);
     _buttonNext->SetInteractable(true);
     Tweens::Fade(*_buttonNext, 1, 0.25f).From(0.0f);
-    _currencyPanelHandler->AddCurrencyWithFlow(_currencyAmount, false, Vector3(0), _currencyParticleAmount, _currencyPlacement);
+    _currencyPanelHandler->AddCurrencyWithFlow(_currencyAmount, false, Vector3(0), _currencyParticleAmount,
+                                               _currencyPlacement);
     _soundService->Play(SoundSystem::SoundType::Confetti);
 }
 

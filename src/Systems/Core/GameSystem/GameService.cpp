@@ -14,7 +14,8 @@ void GameService::Initialize() {
     _input.SetMultiTouchEnabled(false);
     Keep(_signalBus.Subscribe<LoadLevelSignal>([this](const LoadLevelSignal& signal) { OnLoadLevel(signal); }));
     Keep(_signalBus.Subscribe<StartLevelSignal>([this] { _panelService.Appear<GamePlayMenu>().Detach(); }));
-    Keep(_signalBus.Subscribe<CompleteLevelSignal>([this](const CompleteLevelSignal& signal) { OnCompleteLevel(signal); }));
+    Keep(_signalBus.Subscribe<CompleteLevelSignal>(
+        [this](const CompleteLevelSignal& signal) { OnCompleteLevel(signal); }));
 }
 
 void GameService::OnLoadLevel(const LoadLevelSignal& signal) {

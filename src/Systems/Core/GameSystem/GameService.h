@@ -17,8 +17,13 @@ class GameServiceSettings final : public Asset {};
 
 class GameService final : public Object, public IInitializable {
 public:
-    GameService(SignalBus& signalBus, IPanelService& panelService, ICanvasHandler& canvasHandler, const ILevelService& levelService, Input& input)
-        : _signalBus(signalBus), _panelService(panelService), _canvasHandler(canvasHandler), _levelService(levelService), _input(input) {}
+    GameService(SignalBus& signalBus, IPanelService& panelService, ICanvasHandler& canvasHandler,
+                const ILevelService& levelService, Input& input)
+        : _signalBus(signalBus),
+          _panelService(panelService),
+          _canvasHandler(canvasHandler),
+          _levelService(levelService),
+          _input(input) {}
 
     void Initialize() override;
 

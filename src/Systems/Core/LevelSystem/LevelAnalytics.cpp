@@ -19,7 +19,8 @@ std::string AttemptKey(int levelIndex, std::string_view levelId) {
 
 void LevelAnalytics::Initialize() {
     Keep(_signalBus.Subscribe<StartLevelSignal>([this] { StartAnalytics(); }));
-    Keep(_signalBus.Subscribe<CompleteLevelSignal>([this](const CompleteLevelSignal& signal) { EndAnalytics(signal.completeType); }));
+    Keep(_signalBus.Subscribe<CompleteLevelSignal>(
+        [this](const CompleteLevelSignal& signal) { EndAnalytics(signal.completeType); }));
 }
 
 int LevelAnalytics::AccumulateAttempt() const {
@@ -54,12 +55,16 @@ void LevelAnalytics::EndAnalytics(CompleteType result) {
     const int number = _levelService.VirtualLevel();
     const std::string id = _levelService.CurrentLevel()->GetID();
     SendUserProperties();
-    _analytics->SendLevelEndEvent({{"level_no", number}, {"level_id", id}, {"attempt", GetAttemptCount(number, id)},
-                                   {"result", EnumName(result)}, {"duration", _stopwatch.GetDuration()}});
+    _analytics->SendLevelEndEvent({{"level_no", number},
+                                   {"level_id", id},
+                                   {"attempt", GetAttemptCount(number, id)},
+                                   {"result", EnumName(result)},
+                                   {"duration", _stopwatch.GetDuration()}});
 }
 
 void LevelAnalytics::SendUserProperties() const {
-    _analytics->SetUserProperties({{"level_no", _levelService.VirtualLevel()}, {"accumulate_attempt", AccumulateAttempt()}});
+    _analytics->SetUserProperties(
+        {{"level_no", _levelService.VirtualLevel()}, {"accumulate_attempt", AccumulateAttempt()}});
 }
 
 } // namespace Quorvane::LevelSystem

@@ -23,8 +23,13 @@ namespace LevelSystem {
 class LevelAnalytics final : public Object, public IInitializable {
 public:
     /// Without an analytics service the attempts are still counted.
-    LevelAnalytics(StopwatchSystem::ManuelStopwatch& stopwatch, const ILevelService& levelService, SaveSystem::IUserPrefs& store, IAnalyticService* analytics, SignalBus& signalBus)
-        : _stopwatch(stopwatch), _levelService(levelService), _store(store), _analytics(analytics), _signalBus(signalBus) {}
+    LevelAnalytics(StopwatchSystem::ManuelStopwatch& stopwatch, const ILevelService& levelService,
+                   SaveSystem::IUserPrefs& store, IAnalyticService* analytics, SignalBus& signalBus)
+        : _stopwatch(stopwatch),
+          _levelService(levelService),
+          _store(store),
+          _analytics(analytics),
+          _signalBus(signalBus) {}
 
     void Initialize() override;
 

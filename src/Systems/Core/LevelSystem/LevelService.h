@@ -15,7 +15,8 @@ struct StandInLevel {
 
 class LevelService final : public Object, public ILevelService, public IInitializable {
 public:
-    LevelService(SignalBus& signalBus, SaveSystem::IUserPrefs& store, const LevelServiceSettings& settings, StandInLevel* standIn)
+    LevelService(SignalBus& signalBus, SaveSystem::IUserPrefs& store, const LevelServiceSettings& settings,
+                 StandInLevel* standIn)
         : _signalBus(signalBus), _store(store), _settings(settings), _queue(store), _standIn(standIn) {}
 
     /// Loads and starts the head of the queue at the end of the frame, when every listener has subscribed.

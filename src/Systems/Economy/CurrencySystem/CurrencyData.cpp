@@ -34,7 +34,8 @@ void CurrencyData::TryInitVisualCurrency() {
         SetVisualCurrency(Currency());
 }
 
-void CurrencyData::AddCurrencyWithFlow(double amount, int particleCount, Vector3 startPos, const std::string& placement) {
+void CurrencyData::AddCurrencyWithFlow(double amount, int particleCount, Vector3 startPos,
+                                       const std::string& placement) {
     if (!currencyPanelHandlers.empty())
         return currencyPanelHandlers.front()->AddCurrencyWithFlow(amount, false, startPos, particleCount, placement);
     AddCurrencySave(amount, placement);

@@ -52,7 +52,8 @@ public:
     const Event<double, bool>& OnVisibleCurrencyUpdate() const { return _onVisibleCurrencyUpdate; }
 
     /// The icons fly to the first counter. Without one the amount is simply added.
-    void AddCurrencyWithFlow(double amount, int particleCount, Vector3 startPos = Vector3(0), const std::string& placement = "None");
+    void AddCurrencyWithFlow(double amount, int particleCount, Vector3 startPos = Vector3(0),
+                             const std::string& placement = "None");
     void AddCurrencySaveWithUpdateDisplay(double amount, const std::string& placement = "");
 
     // These four return the saved balance.

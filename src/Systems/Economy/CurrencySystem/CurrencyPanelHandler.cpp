@@ -11,7 +11,8 @@
 
 namespace Quorvane::CurrencySystem {
 
-void CurrencyPanelHandler::AddCurrencyWithFlow(double amount, bool animated, Vector3 startPos, int particleCount, const std::string& placement) {
+void CurrencyPanelHandler::AddCurrencyWithFlow(double amount, bool animated, Vector3 startPos, int particleCount,
+                                               const std::string& placement) {
     // The callbacks hold the currency and not this counter, which may be gone before the icons arrive.
     const int pieces = std::max(particleCount, 1);
     _flowService->GenerateFlow({
@@ -21,7 +22,8 @@ void CurrencyPanelHandler::AddCurrencyWithFlow(double amount, bool animated, Vec
         .lifeTime = {1, 2},
         .size = _currencyIcon->GetRectTransform().Size(),
         .startPos = startPos,
-        .onPieceReached = [currency = _currencyData, share = amount / pieces, animated] { currency->AddCurrencyVisual(share, animated); },
+        .onPieceReached = [currency = _currencyData, share = amount / pieces,
+                           animated] { currency->AddCurrencyVisual(share, animated); },
         .onStart = [currency = _currencyData, amount, placement] { currency->AddCurrencySave(amount, placement); },
     });
 }
@@ -55,7 +57,8 @@ void CurrencyPanelHandler::OnEnable() {
     _currencyData->currencyPanelHandlers.emplace_back(this);
     // Not the saved balance: icons that are still in flight would make the counter fall back as the next one lands.
     OnCurrencyUpdate(_currencyData->VisualCurrency());
-    KeepWhileEnabled(_currencyData->OnVisibleCurrencyUpdate().Subscribe([this](double value, bool isInstant) { OnVisibleCurrencyUpdate(value, isInstant); }));
+    KeepWhileEnabled(_currencyData->OnVisibleCurrencyUpdate().Subscribe(
+        [this](double value, bool isInstant) { OnVisibleCurrencyUpdate(value, isInstant); }));
     if (_currencyData->icon && _currencyIcon && !_currencyIcon->GetSprite()) {
         _currencyIcon->SetSprite(_currencyData->icon);
         _currencyIcon->SetNativeSize();
@@ -69,7 +72,9 @@ void CurrencyPanelHandler::OnDisable() {
 }
 
 void CurrencyPanelHandler::CurrencyUpdateRoutine(double value) {
-    const auto count = [this, from = _currencyVisual, value](float time) { OnCurrencyUpdate(FloatExtensions::Lerp(time, from, value)); };
+    const auto count = [this, from = _currencyVisual, value](float time) {
+        OnCurrencyUpdate(FloatExtensions::Lerp(time, from, value));
+    };
     _countUp = Tweens::Value(0, 1, 1, count).SetEase(Ease::Linear).SetLink(*this);
 }
 

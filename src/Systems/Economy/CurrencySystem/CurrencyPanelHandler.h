@@ -16,7 +16,8 @@ namespace CurrencySystem {
 class CurrencyPanelHandler : public Component {
 public:
     /// The whole amount is saved as the icons set off, and the counter climbs by a share as each arrives.
-    void AddCurrencyWithFlow(double amount, bool animated, Vector3 startPos, int particleCount, const std::string& placement);
+    void AddCurrencyWithFlow(double amount, bool animated, Vector3 startPos, int particleCount,
+                             const std::string& placement);
     void Debug(double amount) { _currencyData->AddCurrencyWithFlow(amount, 10); }
     void AddDebugSave(float amount) { _currencyData->AddCurrencySave(amount, "debug"); }
 

@@ -43,7 +43,8 @@ void FloatingImageSystem::FloatingImageComponent::HandleDisplay(const AppearData
 Vector3 FloatingImageSystem::FloatingImageComponent::GetPosition(const AppearData& data) const {
     if (!data.position || data.positionType == PositionType::UI)
         return data.position.value_or(Owner().LocalPosition());
-    return {Extensions::ComponentExtensions::WorldToRootCanvas(*Handle(Owner().FindInParent<Canvas>()), *data.position), 0};
+    return {Extensions::ComponentExtensions::WorldToRootCanvas(*Handle(Owner().FindInParent<Canvas>()), *data.position),
+            0};
 }
 
 } // namespace Quorvane

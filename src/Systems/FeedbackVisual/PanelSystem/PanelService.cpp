@@ -18,7 +18,8 @@ IPanel* PanelService::Create(const ObjectTemplate& prefab, std::optional<PanelDa
     const IPanel* original = prefab.Root().Find<IPanel>();
     if (!original)
         throw ArgumentError("Prefab has to contain IPanel inherited component.", "prefab");
-    return FindOrMake([&](const IPanel& panel) { return typeid(panel) == typeid(*original); }, prefab, std::move(data), {});
+    return FindOrMake([&](const IPanel& panel) { return typeid(panel) == typeid(*original); }, prefab, std::move(data),
+                      {});
 }
 
 void PanelService::FitPanelToCanvas(IPanel& panel, const std::string& canvasId) {
@@ -50,8 +51,8 @@ void PanelService::Remove(const IPanel& panel) {
     std::erase_if(_createdPanels, [&](const Handle<IPanel>& created) { return !created || created == &panel; });
 }
 
-IPanel& PanelService::CreateMatching(const Filter& isOfType, const ObjectTemplate* prefab, std::optional<PanelData> data,
-                                     const Callback<IPanel>& onBeforeInit) {
+IPanel& PanelService::CreateMatching(const Filter& isOfType, const ObjectTemplate* prefab,
+                                     std::optional<PanelData> data, const Callback<IPanel>& onBeforeInit) {
     if (!prefab) {
         prefab = &_settings.GetPanelPrefabOfType(isOfType);
         data = _settings.GetPanelDataOfType(isOfType);
@@ -69,7 +70,8 @@ std::vector<AssetRef<ObjectTemplate>> PanelService::PrefabsMatching(const Filter
 }
 
 IPanel* PanelService::FindMatching(const Filter& isOfType) const {
-    const auto found = std::ranges::find_if(_createdPanels, [&](const auto& panel) { return panel && isOfType(*panel); });
+    const auto found =
+        std::ranges::find_if(_createdPanels, [&](const auto& panel) { return panel && isOfType(*panel); });
     return found == _createdPanels.end() ? nullptr : found->Get();
 }
 

@@ -24,7 +24,8 @@ std::optional<PanelData> PanelServiceSettings::GetDataOfPanel(const IPanel& pane
 }
 
 const CanvasData* PanelServiceSettings::TryGetCanvasData(std::string_view id) const {
-    const auto found = std::ranges::find_if(canvases, [&](const auto& canvas) { return canvas && canvas->UniqueId() == id; });
+    const auto found =
+        std::ranges::find_if(canvases, [&](const auto& canvas) { return canvas && canvas->UniqueId() == id; });
     return found == canvases.end() ? nullptr : found->get();
 }
 
@@ -40,14 +41,16 @@ PanelData PanelServiceSettings::GetPanelDataOfType(const IPanelService::Filter& 
     return FirstEntry(isOfType).data;
 }
 
-std::vector<AssetRef<ObjectTemplate>> PanelServiceSettings::GetPanelPrefabsOfType(const IPanelService::Filter& filter) const {
+std::vector<AssetRef<ObjectTemplate>>
+PanelServiceSettings::GetPanelPrefabsOfType(const IPanelService::Filter& filter) const {
     std::vector<AssetRef<ObjectTemplate>> prefabs;
     for (const PanelContainer::Entry* entry : Entries(filter))
         prefabs.push_back(entry->prefab);
     return prefabs;
 }
 
-std::vector<PanelData> PanelServiceSettings::GetPanelDataWhere(const std::function<bool(const PanelData&)>& predicate) const {
+std::vector<PanelData>
+PanelServiceSettings::GetPanelDataWhere(const std::function<bool(const PanelData&)>& predicate) const {
     std::vector<PanelData> data;
     for (const PanelContainer::Entry* entry : Entries([](const IPanel&) { return true; })) {
         if (predicate(entry->data))
@@ -66,7 +69,8 @@ std::vector<const PanelContainer::Entry*> PanelServiceSettings::Entries(const IP
         if (!container)
             continue;
         for (const PanelContainer::Entry& entry : container->panels) {
-            if (const IPanel* panel = entry.prefab ? entry.prefab->Root().Find<IPanel>() : nullptr; panel && filter(*panel))
+            if (const IPanel* panel = entry.prefab ? entry.prefab->Root().Find<IPanel>() : nullptr;
+                panel && filter(*panel))
                 entries.push_back(&entry);
         }
     }

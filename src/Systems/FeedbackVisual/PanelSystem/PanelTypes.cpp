@@ -27,8 +27,10 @@ void RegisterPanelTypes(TypeRegistry& types) {
     types.Add<PanelServiceInstaller, PanelTester>();
     types.Add<PanelAnimationFadeIn, PanelAnimationFadeOut, PanelAnimationScaleUp, PanelAnimationScaleDown>();
     types.Add<HomePanel, LoadingPanel, NoInternetPopup, PauseMenu, SettingsPopup, TextFeedback, TransitionPopup>();
-    types.Add<ClosePanelButton, HomeButton, GameEndRetryButton, NextLevelButton, InGameRestartButton, LevelStartButton>();
-    types.Add<DefaultToggleButton, ToggleSoundButton, ToggleHapticButton, ToggleSettingsButton, CustomToggleButtonBehaviour>();
+    types.Add<ClosePanelButton, HomeButton, GameEndRetryButton, NextLevelButton, InGameRestartButton,
+              LevelStartButton>();
+    types.Add<DefaultToggleButton, ToggleSoundButton, ToggleHapticButton, ToggleSettingsButton,
+              CustomToggleButtonBehaviour>();
     types.Add<SettingsButton, SoundToggleButton, HapticToggleButton, AuthenticationButton>();
 }
 

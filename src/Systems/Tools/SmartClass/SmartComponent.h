@@ -18,7 +18,8 @@ public:
     /// Without a parent the list is empty, and that is not remembered.
     template <class T>
     List<T> FindAllInSiblings(Inactive inactive = Inactive::Skip) const {
-        return Owner().Parent() ? All<T>(Scope::Siblings, inactive, [&] { return OnSiblings<T>(inactive); }) : List<T>();
+        return Owner().Parent() ? All<T>(Scope::Siblings, inactive, [&] { return OnSiblings<T>(inactive); })
+                                : List<T>();
     }
 
 private:

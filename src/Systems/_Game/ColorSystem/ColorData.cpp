@@ -7,7 +7,10 @@ namespace Quorvane::ShapeSystem {
 
 void ColorData::Describe(Fields& fields) {
     BaseData::Describe(fields);
-    fields.Add("Color", color).Add("ShapeMaterial", shapeMaterial).Add("CoinMaterial", coinMaterial).Add("GateMaterial", gateMaterial);
+    fields.Add("Color", color)
+        .Add("ShapeMaterial", shapeMaterial)
+        .Add("CoinMaterial", coinMaterial)
+        .Add("GateMaterial", gateMaterial);
 }
 
 void ColorServiceSettings::Describe(Fields& fields) {

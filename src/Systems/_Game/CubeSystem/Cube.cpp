@@ -75,7 +75,8 @@ bool Cube::CanPassThroughGate(const Gate& gate, Vector3 direction) const {
     return std::ranges::none_of(ObjectsAlong(direction, Infinity), [&](const SceneObject* object) {
         const auto* gateCollider = object->Find<GateCollider>();
         auto* obstacle = object->Find<IObstacle>();
-        return (gateCollider && &gateCollider->GetGate() != &gate) || (obstacle && std::ranges::count(own, obstacle) == 0);
+        return (gateCollider && &gateCollider->GetGate() != &gate) ||
+               (obstacle && std::ranges::count(own, obstacle) == 0);
     });
 }
 
@@ -98,7 +99,8 @@ std::vector<SceneObject*> Cube::ObjectsAlong(Vector3 direction, float distance) 
 std::vector<SceneObject*> Cube::ObjectsNearby() const {
     std::vector<SceneObject*> objects;
     for (const Vector3 direction : Constants::Directions)
-        std::ranges::copy(ObjectsAlong(direction, static_cast<float>(cubeSO->nearbyRaycastDistance)), std::back_inserter(objects));
+        std::ranges::copy(ObjectsAlong(direction, static_cast<float>(cubeSO->nearbyRaycastDistance)),
+                          std::back_inserter(objects));
     return objects;
 }
 
@@ -111,7 +113,8 @@ std::vector<Gate*> CubeHandler::TryFindGates(const std::function<bool(const Gate
 }
 
 bool CubeHandler::CanAllCubesPassThroughGate(const Gate& gate, Vector3 direction) const {
-    return std::ranges::all_of(Cubes(), [&](const Handle<Cube>& cube) { return cube->CanPassThroughGate(gate, direction); });
+    return std::ranges::all_of(Cubes(),
+                               [&](const Handle<Cube>& cube) { return cube->CanPassThroughGate(gate, direction); });
 }
 
 std::vector<IObstacle*> CubeHandler::GetSelfObstacles() const {

@@ -32,8 +32,9 @@ void GameEndReviveButton::OnClick() {
     if (Framework::IAdProvider* ads = _gateway ? _gateway->Services().ad : nullptr; ads && ads->HasRewardedVideo(RWKey))
         return _showing.Start(ShowRewarded(ads));
 
-    _floatingTextService->Play(FloatingTextSystem::FloatingTextType::General,
-                               {.message = "No Ads\nAvailable!", .position = Owner().Position(), .color = Colors::Red, .fontSize = 60});
+    _floatingTextService->Play(
+        FloatingTextSystem::FloatingTextType::General,
+        {.message = "No Ads\nAvailable!", .position = Owner().Position(), .color = Colors::Red, .fontSize = 60});
     LogWarning("No rewarded ad available");
 }
 

@@ -24,7 +24,8 @@ void RemainingTimeIndicator::Inject(Injector& injector) {
 
 void RemainingTimeIndicator::OnEnable() {
     _remainingTimeText->SetText(ConvertSecondsToMinutes(_service->RemainingTime()));
-    KeepWhileEnabled(_signalBus->Subscribe<RemainingTimeUpdatedSignal>([this](const RemainingTimeUpdatedSignal& signal) { OnRemainingTimeUpdated(signal); }));
+    KeepWhileEnabled(_signalBus->Subscribe<RemainingTimeUpdatedSignal>(
+        [this](const RemainingTimeUpdatedSignal& signal) { OnRemainingTimeUpdated(signal); }));
 }
 
 void RemainingTimeIndicator::OnRemainingTimeUpdated(const RemainingTimeUpdatedSignal& signal) {

@@ -34,7 +34,8 @@ struct RemainingTimeUpdatedSignal {
 
 class RemainingTimeService final : public Object {
 public:
-    RemainingTimeService(SignalBus& signalBus, ILevelService& levelService, const RemainingTimeServiceSettings& settings, const Input& input)
+    RemainingTimeService(SignalBus& signalBus, ILevelService& levelService,
+                         const RemainingTimeServiceSettings& settings, const Input& input)
         : _signalBus(signalBus), _levelService(levelService), _settings(settings), _input(input) {}
 
     int RemainingTime() const { return _remainingTime; }

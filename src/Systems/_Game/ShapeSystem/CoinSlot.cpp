@@ -33,7 +33,9 @@ void CoinSlot::OnStart() {
 
 // The coin goes just as the lid comes down on it.
 void CoinSlot::Sink() {
-    Tweens::LocalMove(Owner(), Axis::Y, 0.9f, 0.3f).SetDelay(0.4f).SetEase(Ease::InQuart).OnComplete([this] { HideCoin(); });
+    Tweens::LocalMove(Owner(), Axis::Y, 0.9f, 0.3f).SetDelay(0.4f).SetEase(Ease::InQuart).OnComplete([this] {
+        HideCoin();
+    });
 }
 
 void CoinSlot::Rise() {
@@ -73,7 +75,8 @@ std::vector<Coin*> CoinSlotHandler::GetCoins() const {
 
 bool CoinSlotHandler::AreAllCoinsSameColor() const {
     const std::vector<Coin*> coins = GetCoins();
-    return !coins.empty() && std::ranges::all_of(coins, [&](const Coin* coin) { return coin->colorData == GetShape().colorData; });
+    return !coins.empty() &&
+           std::ranges::all_of(coins, [&](const Coin* coin) { return coin->colorData == GetShape().colorData; });
 }
 
 } // namespace Quorvane::ShapeSystem

@@ -15,8 +15,12 @@ using namespace SolverSystem;
 
 ShapeService::ShapeService(Container& container, ILevelService& levelService, const SolverService& solverService,
                            SignalBus& signalBus, IHapticService& hapticService)
-    : _levelService(levelService), _solverService(solverService), _signalBus(signalBus), _hapticService(hapticService),
-      _inputTracker(container.Create<InputTracker>()), _commandRunner(container.Create<CommandRunner>()) {}
+    : _levelService(levelService),
+      _solverService(solverService),
+      _signalBus(signalBus),
+      _hapticService(hapticService),
+      _inputTracker(container.Create<InputTracker>()),
+      _commandRunner(container.Create<CommandRunner>()) {}
 
 void ShapeService::OnLoadLevel(const GameDesign::GameLevel& gameLevel) {
     _board = &gameLevel.Board();

@@ -9,6 +9,7 @@
 #include "Systems/_Game/SolverSystem/CommandRunner.h"
 
 namespace Quorvane {
+class Container;
 
 class IHapticService;
 class ILevelService;

@@ -57,7 +57,8 @@ void BaseShapeState::GoIdleAndSwap() {
 }
 
 void IdleState::Enter() {
-    _listening.push_back(GetShape().FingerDownAction().Subscribe([this](const Finger&) { _stateMachine.ChangeState(&_stateMachine.moveState); }));
+    _listening.push_back(GetShape().FingerDownAction().Subscribe(
+        [this](const Finger&) { _stateMachine.ChangeState(&_stateMachine.moveState); }));
 }
 
 void MoveState::Enter() {
@@ -76,7 +77,8 @@ void MoveState::Enter() {
     const Input& input = _stateMachine.GetInput();
     _listening.push_back(GetShape().CompleteLevelAction().Subscribe([this] { OnCompleteLevel(); }));
     _listening.push_back(input.FingerUpdate().Subscribe([this](const Finger& finger) { AimAt(finger); }));
-    _listening.push_back(input.FingerUp().Subscribe([this](const Finger&) { _stateMachine.ChangeState(&_stateMachine.placeInSlotState); }));
+    _listening.push_back(input.FingerUp().Subscribe(
+        [this](const Finger&) { _stateMachine.ChangeState(&_stateMachine.placeInSlotState); }));
 }
 
 void MoveState::Exit() {

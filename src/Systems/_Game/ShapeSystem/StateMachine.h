@@ -6,10 +6,10 @@
 //   Idle -> Swap -> Idle or GoToGate         a swap run takes it, and lets it go
 #pragma once
 
+#include "Engine/Math/Geometry.h"
 #include "Engine/Navigation/Navigation.h"
 #include "Engine/Tasks/Task.h"
 #include "Systems/_Commons/StatePattern/BaseStateMachine.h"
-#include "Engine/Math/Geometry.h"
 
 namespace Quorvane {
 

@@ -50,7 +50,8 @@ void CommandRunner::SetSwapDelayDuration() {
 
     const float longest = _settings.coinSO->swapDelayMinMax.x;
     const float shortest = _settings.coinSO->swapDelayMinMax.y;
-    const float delay = (_currentDelayDuration < shortest ? longest : _currentDelayDuration) - _settings.coinSO->swapDelayReduceStep;
+    const float delay =
+        (_currentDelayDuration < shortest ? longest : _currentDelayDuration) - _settings.coinSO->swapDelayReduceStep;
     _currentDelayDuration = delay < shortest ? shortest : std::min(delay, longest);
 }
 

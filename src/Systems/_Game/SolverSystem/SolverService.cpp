@@ -39,7 +39,8 @@ struct Purse {
 ISolverCommand CommandFor(const PlannedSwap& swap, std::vector<Purse>& purses) {
     Purse& a = purses[swap.shapeA];
     Purse& b = purses[swap.shapeB];
-    SwapCommand command{a.coins[swap.seatA], b.coins[swap.seatB], a.seats[swap.seatA], b.seats[swap.seatB], a.shape, b.shape};
+    SwapCommand command{
+        a.coins[swap.seatA], b.coins[swap.seatB], a.seats[swap.seatA], b.seats[swap.seatB], a.shape, b.shape};
     std::swap(a.coins[swap.seatA], b.coins[swap.seatB]);
     return command;
 }
@@ -60,7 +61,9 @@ std::string CompleteCommand::ToString() const {
 }
 
 void SolverServiceSettings::Describe(Fields& fields) {
-    fields.Add("CoinSO", coinSO).Add("ProgressWeight", planner.progressWeight).Add("CapacityWeight", planner.capacityWeight);
+    fields.Add("CoinSO", coinSO)
+        .Add("ProgressWeight", planner.progressWeight)
+        .Add("CapacityWeight", planner.capacityWeight);
     fields.Add("StartBonus", planner.startBonus).Add("PreferDonorNotTargeted", planner.preferDonorNotTargeted);
     fields.Add("RequireColorMatchForSwap", planner.requireColorMatchForSwap);
 }

@@ -1,4 +1,3 @@
-#include "Systems/_Game/ShapeSystem/StateMachine.h"
 #include "Systems/_Game/TutorialSystem/Tutorial1.h"
 
 #include "ApplicationContext/Contracts/ICameraService.h"
@@ -13,6 +12,7 @@
 #include "Systems/_Game/GateSystem/Gate.h"
 #include "Systems/_Game/ShapeSystem/Shape.h"
 #include "Systems/_Game/ShapeSystem/ShapeService.h"
+#include "Systems/_Game/ShapeSystem/StateMachine.h"
 #include "Systems/_Game/TutorialSystem/TutorialPanel.h"
 
 namespace Quorvane::TutorialSystem {
@@ -62,8 +62,9 @@ Task<> Tutorial1::Teach() {
     // A quick player has found the gate already, and no further drop of this purse would end the second phase.
     if (_shapeA->GetStateMachine().IsInState<GoToGateState>())
         co_return;
-    co_await ShowUntil(_phase2TargetIndicator->Position(), "Drag & drop purses to same colored gate to cash out!",
-                       [this] { return std::ranges::count(_shapeA->GetCubeHandler().TryFindGates(), _gate.Get()) > 0; });
+    co_await ShowUntil(
+        _phase2TargetIndicator->Position(), "Drag & drop purses to same colored gate to cash out!",
+        [this] { return std::ranges::count(_shapeA->GetCubeHandler().TryFindGates(), _gate.Get()) > 0; });
 }
 
 Task<> Tutorial1::ShowUntil(Vector3 target, std::string text, std::function<bool()> isDone) {

@@ -13,7 +13,8 @@ namespace Quorvane::PanelSystem {
 using namespace Extensions;
 
 CustomToggleButtonBehaviour::CustomToggleButtonBehaviour()
-    : _onBackgroundColor(IntegerExtensions::ToColor(0xEAFAE7FFu)), _offBackgroundColor(IntegerExtensions::ToColor(0xF3F3F3FFu)) {}
+    : _onBackgroundColor(IntegerExtensions::ToColor(0xEAFAE7FFu)),
+      _offBackgroundColor(IntegerExtensions::ToColor(0xF3F3F3FFu)) {}
 
 void CustomToggleButtonBehaviour::Initialize(bool toggleState) {
     _ball->SetLocalPosition((toggleState ? _ballOnPosition : _ballOffPosition)->LocalPosition());

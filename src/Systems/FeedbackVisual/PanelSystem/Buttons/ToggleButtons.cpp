@@ -111,7 +111,8 @@ void ToggleSettingsButton::SetOpen(bool open) {
     Tweens::Complete(*_iconTransform);
     Tweens::LocalRotate(*_iconTransform, {0, 0, open ? -180 : 180}, _animDuration, RotateMode::Add);
     const Vector2 size = open ? _maxSize : _minSize;
-    Tweens::To(*_parentTransform, &RectTransform::SizeDelta, &RectTransform::SetSizeDelta, size, _animDuration).SetSnapping();
+    Tweens::To(*_parentTransform, &RectTransform::SizeDelta, &RectTransform::SetSizeDelta, size, _animDuration)
+        .SetSnapping();
     UpdateButton();
 
     _autoClose.Cancel();

@@ -19,7 +19,8 @@ constexpr float StaggerSeconds = 0.15f;
 
 void SettingsButton::ClickCallback() {
     const bool open = !_touchesWhileOpen;
-    _touchesWhileOpen = open ? _input->FingerDown().Subscribe([this](const Finger&) { CloseUnlessTouched(); }) : Subscription();
+    _touchesWhileOpen =
+        open ? _input->FingerDown().Subscribe([this](const Finger&) { CloseUnlessTouched(); }) : Subscription();
 
     // A spin that is under way is finished first, or quick taps would leave the gear askew.
     Tweens::Complete(*_image);
@@ -27,7 +28,9 @@ void SettingsButton::ClickCallback() {
 
     float delay = 0;
     for (const Handle<IFoldoutButton>& foldout : Foldouts()) {
-        Tweens::Scale(foldout->GetObject(), open ? 1.0f : 0.0f, FoldSeconds).SetEase(open ? Ease::OutBack : Ease::InBack).SetDelay(delay);
+        Tweens::Scale(foldout->GetObject(), open ? 1.0f : 0.0f, FoldSeconds)
+            .SetEase(open ? Ease::OutBack : Ease::InBack)
+            .SetDelay(delay);
         delay += StaggerSeconds;
     }
 }
