@@ -3,6 +3,7 @@
 #include "ApplicationContext/Contracts/ICameraService.h"
 #include "Engine/Application/Screen.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Physics/RigidBody.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Serialization/Mapping.h"
@@ -114,6 +115,14 @@ bool Board::TakesTouches() const {
 
 bool Board::IsAtRest() const {
     return !Services() || Services()->Resolve<ShapeService>().IsAtRest();
+}
+
+bool Board::IsCatchingUp() const {
+    constexpr float Crawl = 0.5f; // Cells a second.
+    return LoadedLevel(Services()) &&
+           std::ranges::any_of(Services()->Resolve<ShapeService>().ActiveShapes(), [](const Shape* shape) {
+               return glm::length(shape->Find<RigidBody>()->Velocity()) > Crawl;
+           });
 }
 
 Vector2 Board::ScreenPointOf(Cell cell) const {

@@ -19,6 +19,8 @@ public:
     /// A level is being played, and no panel covers the middle of the screen.
     bool TakesTouches() const;
     bool IsAtRest() const;
+    /// A purse is still on its way to the finger that holds it.
+    bool IsCatchingUp() const;
     /// Throws InvalidOperationError when no level is loaded.
     Vector2 ScreenPointOf(GameDesign::Cell cell) const;
     /// Adds "level", "id", "time", "gold", "result" and "purses" to an object.

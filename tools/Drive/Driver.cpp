@@ -136,7 +136,6 @@ void Driver::Start(std::string_view, JsonWriter&) {
 void Driver::Drag(std::string_view cells, JsonWriter&) {
     constexpr double SecondsPerCell = 0.1;
     constexpr double LongestStroke = 3;
-    constexpr double PauseSeconds = 0.15;
 
     RequireForeground();
     std::vector<GameDesign::Cell> way;
@@ -148,9 +147,19 @@ void Driver::Drag(std::string_view cells, JsonWriter&) {
     for (std::size_t i = 1; i < way.size(); ++i) {
         const double distance = glm::length(Vector2(way[i] - way[i - 1]));
         _hand.MoveTo(_board.ScreenPointOf(way[i]), std::min(distance * SecondsPerCell, LongestStroke));
-        _hand.Rest(PauseSeconds);
+        LetThePurseCatchUp();
     }
     _hand.Lift();
+}
+
+// As a player would: round a wall, the purse has much further to go than the finger.
+void Driver::LetThePurseCatchUp() {
+    constexpr double GlanceSeconds = 0.15;
+    constexpr int MostGlances = 20;
+    int glances = 0;
+    do
+        _hand.Rest(GlanceSeconds);
+    while (++glances < MostGlances && _board.IsCatchingUp());
 }
 
 void Driver::Settle(std::string_view, JsonWriter&) {

@@ -46,6 +46,7 @@ private:
 
     void Dispatch(std::string_view line, JsonWriter& answer);
     void RequireForeground();
+    void LetThePurseCatchUp();
     void StandIn(const std::filesystem::path& levelFile);
     /// Runs frames until `isOver`, and throws when that takes too long.
     void RunUntil(std::string_view what, const std::function<bool()>& isOver);

@@ -124,4 +124,9 @@ std::vector<IObstacle*> CubeHandler::GetSelfObstacles() const {
     return obstacles;
 }
 
+void CubeHandler::StopObstructing() {
+    for (const Handle<CubeCollider>& obstacle : FindAllInChildren<CubeCollider>())
+        obstacle->Find<BoxCollider>()->SetEnabled(false);
+}
+
 } // namespace Quorvane::ShapeSystem

@@ -78,6 +78,8 @@ public:
     std::vector<Gate*> TryFindGates(const std::function<bool(const Gate&)>& condition = {}) const;
     bool CanAllCubesPassThroughGate(const Gate& gate, Vector3 direction) const;
     std::vector<IObstacle*> GetSelfObstacles() const;
+    /// From now on the rays of other purses pass through this one.
+    void StopObstructing();
 };
 
 } // namespace ShapeSystem

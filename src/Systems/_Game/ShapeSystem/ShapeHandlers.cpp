@@ -30,14 +30,24 @@ std::vector<Cell> CellsOf(const Shape& shape, Vector3 pivot) {
     return cells;
 }
 
-std::set<Cell> FreeCellsFor(const Shape& shape, std::span<const Handle<Slot>> slots) {
+bool LiesWithin(const std::set<Cell>& cells, const Shape& shape, Vector3 pivot) {
+    return std::ranges::all_of(CellsOf(shape, pivot), [&](const Cell& cell) { return cells.contains(cell); });
+}
+
+std::set<Cell> CellsOf(std::span<const Handle<Slot>> slots) {
     std::set<Cell> cells;
     for (const Handle<Slot>& slot : slots)
         cells.insert(CellAt(slot->ShapePivot()));
+    return cells;
+}
+
+std::set<Cell> FreeCellsFor(const Shape& shape, std::span<const Handle<Slot>> slots) {
+    std::set<Cell> cells = CellsOf(slots);
     for (const Shape* other : shape.Owner().Parent()->FindAllInChildren<Shape>()) {
-        if (other == &shape)
+        const SlotHandler& place = *other->FindInChildren<SlotHandler>();
+        if (other == &shape || !place.HoldsClaim())
             continue;
-        for (const Cell& taken : CellsOf(*other, other->FindInChildren<SlotHandler>()->ClaimedPosition()))
+        for (const Cell& taken : CellsOf(*other, place.ClaimedPosition()))
             cells.erase(taken);
     }
     return cells;
@@ -98,6 +108,16 @@ Slot* SlotHandler::GetBottomSlot() const {
     return nullptr;
 }
 
+std::vector<Vector3> SlotHandler::PlacesOnTheFloor() const {
+    const std::set<Cell> floor = CellsOf(_slotService->Slots());
+    std::vector<Vector3> places;
+    for (const Handle<Slot>& slot : _slotService->Slots()) {
+        if (LiesWithin(floor, *FindInParent<Shape>(), slot->ShapePivot()))
+            places.push_back(slot->ShapePivot());
+    }
+    return places;
+}
+
 Slot& SlotHandler::ClaimNearestPlace() {
     const Shape& shape = *FindInParent<Shape>();
     const std::set<Cell> free = FreeCellsFor(shape, _slotService->Slots());
@@ -107,8 +127,7 @@ Slot& SlotHandler::ClaimNearestPlace() {
     float least = Infinity;
     for (const Handle<Slot>& slot : _slotService->Slots()) {
         const float distance = glm::distance(slot->ShapePivot(), shape.Owner().Position());
-        const auto isFree = [&](const Cell& cell) { return free.contains(cell); };
-        if (distance < least && std::ranges::all_of(CellsOf(shape, slot->ShapePivot()), isFree)) {
+        if (distance < least && LiesWithin(free, shape, slot->ShapePivot())) {
             least = distance;
             nearest = slot;
         }

@@ -46,10 +46,15 @@ public:
     /// Null when there is none straight below.
     Slot* GetBottomSlot() const;
 
+    /// Every position of the pivot at which all the cubes lie on slots, taken or not.
+    std::vector<Vector3> PlacesOnTheFloor() const;
     /// Takes the nearest slot at which every cube lies on a slot that no other purse has taken.
     Slot& ClaimNearestPlace();
     /// Where the pivot rests or is going to rest. While the purse is dragged, where it came from.
     Vector3 ClaimedPosition() const { return _claimedPosition; }
+    /// For a purse that is on its way out: others may settle where it stood.
+    void ReleaseClaim() { _holdsClaim = false; }
+    bool HoldsClaim() const { return _holdsClaim; }
 
     void Inject(Injector& injector) override;
 
@@ -59,6 +64,7 @@ private:
     Handle<Physics> _physics;
     Handle<SlotService> _slotService;
     Vector3 _claimedPosition{0};
+    bool _holdsClaim = true;
 };
 
 } // namespace ShapeSystem

@@ -8,6 +8,7 @@
 #include "Engine/Tweens/Tweens.h"
 #include "Systems/FeedbackVisual/SoundSystem/SoundType.h"
 #include "Systems/_Commons/Constants.h"
+#include "Systems/_Game/CubeSystem/Cube.h"
 #include "Systems/_Game/GateSystem/Gate.h"
 #include "Systems/_Game/ShapeSystem/Shape.h"
 #include "Systems/_Game/ShapeSystem/ShapeHandlers.h"
@@ -29,6 +30,17 @@ T& PartOf(const StateMachine& purse) {
 
 Tween PlaceInNearestSlot(const StateMachine& purse) {
     return PartOf<ShapeTransform>(purse).PlaceInSlot(PartOf<SlotHandler>(purse).ClaimNearestPlace());
+}
+
+std::unique_ptr<NavMesh> MeshOver(std::span<const Vector3> cells) {
+    std::vector<NavMeshSource> floor;
+    for (const Vector3 cell : cells)
+        floor.push_back({.box = {.center = cell, .extents = {0.5f, 0, 0.5f}}});
+    return std::make_unique<NavMesh>(floor, NavMeshSettings());
+}
+
+bool LeadsAllTheWay(const NavMeshPath& path) {
+    return path.Status() == NavMeshPathStatus::Complete && path.Corners().size() > 1;
 }
 
 } // namespace
@@ -66,6 +78,8 @@ void MoveState::Enter() {
     Tweens::Kill(GetShape().Owner());
     _targetPoint = physics.Position();
     _movementPlane = Plane::Through(_targetPoint, Directions::Up);
+    if (!_roomyMesh && GetShape().GetCubeHandler().Cubes().size() > 1)
+        _roomyMesh = MeshOver(PartOf<SlotHandler>(_stateMachine).PlacesOnTheFloor());
     physics.SetKinematic(false);
     _flows.Start(Follow());
     _flows.Start(PollGates());
@@ -90,12 +104,19 @@ void MoveState::Exit() {
 
 // Aims at the next turn of the way to the finger, or straight at the finger where there is no way.
 void MoveState::AimAt(const Finger& finger) {
-    const Navigation& navigation = _stateMachine.GetNavigation();
     _targetPoint = PlaneExtensions::GetRayHitPoint(_movementPlane, finger.GetRay());
-    const std::optional<Vector3> goal = navigation.SamplePosition(_targetPoint, std::numeric_limits<float>::max());
-    if (goal && navigation.CalculatePath(GetShape().Owner().Position(), *goal, _path) &&
-        _path.Status() == NavMeshPathStatus::Complete && _path.Corners().size() > 1)
+    const std::optional<Vector3> goal =
+        _stateMachine.GetNavigation().SamplePosition(_targetPoint, std::numeric_limits<float>::max());
+    if (goal && FindWayTo(*goal))
         _targetPoint = _path.Corners()[1];
+}
+
+// The level's mesh has room for one cube, and its ways would catch a larger purse's other cubes on the corners.
+bool MoveState::FindWayTo(Vector3 goal) {
+    const Vector3 start = GetShape().Owner().Position();
+    if (_roomyMesh && _roomyMesh->CalculatePath(start, goal, _path) && LeadsAllTheWay(_path))
+        return true;
+    return _stateMachine.GetNavigation().CalculatePath(start, goal, _path) && LeadsAllTheWay(_path);
 }
 
 Task<> MoveState::Follow() {
@@ -132,11 +153,12 @@ void MoveToGoToGateState::SetGate(Gate& gate) {
 Task<> MoveToGoToGateState::Place() {
     co_await Settle();
     // The gate was found from between two cells. From the one that the purse has come to, a wall may be in the way.
-    Gate* gate = PartOf<GateHandler>(_stateMachine).TryFindPassableGate();
-    if (!gate)
+    const auto touched =
+        PartOf<CubeHandler>(_stateMachine).TryFindGates([this](const Gate& gate) { return &gate == _gate.Get(); });
+    if (!PartOf<GateHandler>(_stateMachine).TryGetPassableGate(touched))
         co_return GoIdleAndSwap();
     ReportPlacement();
-    _stateMachine.goToGateState.SetGate(*gate);
+    _stateMachine.goToGateState.SetGate(*_gate);
     _stateMachine.ChangeState(&_stateMachine.goToGateState);
 }
 
@@ -154,6 +176,9 @@ Task<> GoToGateState::Pass() {
     shape.SoundService().Play(SoundType::ShapePasses);
     _gate->ShapePasses(shape);
     PartOf<LayerHandler>(_stateMachine).PassThroughGate();
+    // To the player it is as good as gone: the next purse may settle where it stood, and follow it out.
+    PartOf<SlotHandler>(_stateMachine).ReleaseClaim();
+    shape.GetCubeHandler().StopObstructing();
     co_await PartOf<ShapeTransform>(_stateMachine).PassThroughTheGate(*_gate).Wait();
 
     _gate->ShapePassed(shape);

@@ -58,6 +58,7 @@ public:
 
 private:
     void AimAt(const Finger& finger);
+    bool FindWayTo(Vector3 goal);
     Task<> Follow();
     Task<> PollGates();
     void OnCompleteLevel();
@@ -65,6 +66,8 @@ private:
     Plane _movementPlane;
     Vector3 _targetPoint{0};
     NavMeshPath _path;
+    /// Where the pivot of a purse of several cubes can be without any of them in a wall. Built at its first drag.
+    std::unique_ptr<NavMesh> _roomyMesh;
 };
 
 class PlaceInSlotState final : public BaseShapeState {

@@ -1,0 +1,58 @@
+// A fixture that plays the shipped game through the driver, on a board of the test's own.
+#pragma once
+
+#include "Drive/Driver.h"
+#include "Engine/Injection/Container.h"
+#include "GameDesign/GameLevel.h"
+#include "Support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace Quorvane::ShapeSystem {
+class Shape;
+}
+
+namespace Quorvane::Testing {
+
+class PuzzleTest : public ::testing::Test {
+protected:
+    using Cell = GameDesign::Cell;
+    using State = nlohmann::json;
+
+    /// Starts a new game on the level with this text, and runs until it takes touches.
+    void Play(std::string_view level);
+    /// Fails the test if an error went unhandled.
+    void TearDown() override;
+
+    /// Runs a command that has to be ok.
+    State Do(std::string_view command);
+    /// The state once the board is at rest. Fails the test if a purse is off the floor or on another, if a coin has
+    /// come or gone, or if a lid or a coin does not show what its purse holds.
+    State Settled();
+    /// As a rewarded ad would.
+    void Revive();
+
+    template <class T>
+    T& Resolve() {
+        return _driver->GetBoard().Services()->Resolve<T>();
+    }
+    Runtime& Engine() { return _driver->Engine(); }
+    /// For touches that no command makes.
+    Hand& Finger() { return *_hand; }
+    Vector2 Over(Cell cell) const { return _driver->GetBoard().ScreenPointOf(cell); }
+    const GameDesign::GameLevel& Level();
+    /// In the order of the file.
+    ShapeSystem::Shape& Purse(std::size_t index);
+    /// Where the purse's pivot is seen, in cells.
+    Vector2 PlaceOf(std::size_t index);
+
+    static Cell PivotOf(const State& purse) { return {purse["cells"][0][0], purse["cells"][0][1]}; }
+
+private:
+    std::optional<TemporaryFolder> _folder;
+    std::optional<Driver> _driver;
+    std::optional<Hand> _hand;
+};
+
+} // namespace Quorvane::Testing
