@@ -5,12 +5,14 @@
 #include "Framework/Configs/OrbinStandardSetupConfigs.h"
 #include "Framework/Logging/DebugAdapter.h"
 #include "Framework/Save/SaveService.h"
+#include "Framework/Settings/OrbinFrameworkSettings.h"
 
 namespace Quorvane {
 
 void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<Framework::DebugAdapterInstaller, Framework::Save::SaveInstaller, Framework::ConfigInstaller>();
     types.Add<Framework::OrbinFrameworkConfigs, Framework::OrbinStandardSetupConfigs>();
+    types.Add<Framework::OrbinFrameworkSettings, Framework::ShaderVariantData>();
 }
 
 } // namespace Quorvane

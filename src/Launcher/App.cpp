@@ -1,6 +1,8 @@
 #include "Launcher/App.h"
 
+#include "Engine/Core/Files.h"
 #include "Engine/Subsystems.h"
+#include "Framework/Settings/BackendAccess.h"
 #include "Game/Game.h"
 #include "Platform/DesktopPlatform.h"
 
@@ -19,10 +21,24 @@ App::App(const LaunchOptions& options, std::shared_ptr<Clock> clock, std::option
       }) {
     AddSubsystems(_runtime);
     AddDesktopPlatform(_runtime);
+    ConnectBackend(options);
 }
 
 void App::Start() {
     StartGame(_runtime);
+}
+
+void App::ConnectBackend(const LaunchOptions& options) {
+    using Framework::BackendAccess;
+    if (options.offline || !options.backendUrl.empty()) {
+        _runtime.Add<BackendAccess>(BackendAccess::FromEnvironment(options.backendUrl));
+        return;
+    }
+    LocalBackend::Server& server = _localBackend.emplace(LocalBackend::ServerOptions{
+        _runtime.Options().assetFolder / "backend", options.dataFolder.empty() ? "" : options.dataFolder / "backend"});
+    if (!options.configurationFile.empty())
+        server.SetConfiguration(ReadFile(options.configurationFile));
+    _runtime.Add<BackendAccess>(BackendAccess{server.Url(), server.ClientId(), server.ClientSecret()});
 }
 
 } // namespace Quorvane

@@ -22,6 +22,8 @@ struct LaunchOptions {
     /// With none, and unless offline, the local backend is used.
     std::string backendUrl;
     bool offline = false;
+    /// What the local backend serves in place of its own remote configuration, if anything.
+    std::filesystem::path configurationFile;
     Vector2Int size{540, 960};
     std::string launchUrl;
 };

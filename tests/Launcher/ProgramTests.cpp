@@ -51,6 +51,7 @@ TEST_F(Programs, WhatCannotStartSaysWhyInOneLine) {
         {"tuppence --backend file:///x", 2, "--backend"},
         {"tuppence --offline --backend http://localhost", 2, "excludes"},
         {"tuppence-drive --seed many", 2, "--seed"},
+        {"tuppence-drive --config missing.json", 2, "missing.json"},
     };
     for (const Case& test : cases) {
         const Outcome outcome = Run(test.command);
@@ -81,6 +82,16 @@ TEST_F(Programs, TheDriverAnswersEveryCommandAndFailsIfOneDid) {
     EXPECT_EQ(bad.status, 1);
     EXPECT_THAT(bad.out,
                 testing::MatchesRegex("(\\{\"ok\": false, \"error\": \"[^\n]*\"\\}\n){4}\\{\"ok\": true\\}\n"));
+}
+
+TEST_F(Programs, ImportedKeysEndUpInAnAssetThatLoadsAgain) {
+    folder.Write("assets/OrbinFrameworkSettings.json", R"({"ProjectId": "mine"})");
+    folder.Write("keys.csv", "Type,Data,Platform,Value\nMAX,Banner,Android,unit-7\n");
+    const Outcome outcome = Run("tuppence-settings import keys.csv && cat assets/* && tuppence-settings validate");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.out, testing::AllOf(HasSubstr("mine"), HasSubstr("unit-7")));
+    EXPECT_THAT(outcome.errors,
+                testing::AllOf(HasSubstr("InterstitialAdUnit"), testing::Not(HasSubstr("BannerAdUnit"))));
 }
 
 } // namespace

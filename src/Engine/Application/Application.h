@@ -12,7 +12,7 @@ namespace Quorvane {
 
 struct RuntimeOptions;
 
-enum class RuntimePlatform { Android, IPhonePlayer };
+enum class RuntimePlatform { Android, IPhonePlayer, OSXPlayer, WindowsPlayer };
 
 class Application {
 public:

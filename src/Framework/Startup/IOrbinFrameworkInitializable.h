@@ -40,6 +40,14 @@ class IPrivacyServiceInitializer : public virtual IOrbinFrameworkInitializable {
 class IDeepLinkInitializer : public virtual IOrbinFrameworkInitializable {};
 class IOptimizationServiceInitializer : public virtual IOrbinFrameworkInitializable {};
 
+// Two add-ons that a backend reload looks for, as it does for the named steps that use the backend. It disposes those
+// that are IDisposable, but the calendar is only told that it is no longer ready.
+class IIAPServiceInitializer : public virtual IOrbinFrameworkInitializable {};
+class ILiveOpsCalendarInitializer : public virtual IOrbinFrameworkInitializable {
+public:
+    virtual void MarkNotReady() = 0;
+};
+
 /// Disposed at every framework restart, after which start-up runs on the same object again.
 /// At shutdown Dispose comes twice: from the gateway and from the container.
 class IOrbinFrameworkDisposable : public IDisposable {};

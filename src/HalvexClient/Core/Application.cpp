@@ -1,0 +1,111 @@
+#include "HalvexClient/Core/Application.h"
+
+#include "Engine/Application/Application.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Crypto/Crypto.h"
+#include "Engine/Preferences/Preferences.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Serialization/Mapping.h"
+#include "Engine/Text/Culture.h"
+
+#include <sys/utsname.h>
+
+namespace Quorvane::Veltra::Halvex {
+namespace {
+
+constexpr std::string_view RegistryKey = "HalvexRegistry";
+
+struct Library {
+    bool initialized = false;
+    std::filesystem::path dataFolder;
+    DeviceInfo device;
+    std::vector<std::function<void()>> events;
+};
+
+Library& Started() {
+    Library& library = Runtime::Current().Local<Library>();
+    if (!library.initialized)
+        throw InvalidOperationError("Initialize the SDK first!");
+    return library;
+}
+
+class EventPump final : public Component, public ITickable {
+public:
+    void Tick() override {
+        for (const auto& callback : std::exchange(Started().events, {}))
+            CallGuarded(callback);
+    }
+};
+
+DeviceInfo GatherDeviceInfo(const Quorvane::Application& application) {
+    utsname system{};
+    uname(&system);
+    return {system.machine, EnumName(Quorvane::Application::Platform()), system.release, application.DeviceId(),
+            Culture::Current().Name()};
+}
+
+struct RegistryRecord {
+    std::string installationId;
+    std::string refreshToken;
+
+    void Describe(Fields& fields) { fields.Add("installationId", installationId).Add("refreshToken", refreshToken); }
+};
+
+RegistryRecord ReadRegistry() {
+    try {
+        return FromJsonText<RegistryRecord>(Preferences::Current().GetString(RegistryKey, "{}"));
+    } catch (const DataError&) {
+        LogWarning("The backend registry is unreadable, and is taken as empty.");
+        return {};
+    }
+}
+
+} // namespace
+
+void Application::Initialize() {
+    Runtime& runtime = Runtime::Current();
+    Library& library = runtime.Local<Library>();
+    if (std::exchange(library.initialized, true))
+        return;
+    const auto& application = runtime.Get<Quorvane::Application>();
+    if (!application.DataFolder().empty())
+        library.dataFolder = application.DataFolder() / "Halvex";
+    library.device = GatherDeviceInfo(application);
+    runtime.Scenes().Persistent().CreateObject("Halvex SDK").Add<EventPump>();
+}
+
+const std::filesystem::path& Application::DataFolder() {
+    return Started().dataFolder;
+}
+
+const DeviceInfo& Application::Device() {
+    return Started().device;
+}
+
+void Application::Post(std::function<void()> callback) {
+    Started().events.push_back(std::move(callback));
+}
+
+std::string Registry::InstallationId() {
+    RegistryRecord record = ReadRegistry();
+    if (record.installationId.empty()) {
+        record.installationId = NewUuid();
+        Preferences::Current().SetString(RegistryKey, ToJsonText(record));
+    }
+    return record.installationId;
+}
+
+std::string Registry::RefreshToken() {
+    return ReadRegistry().refreshToken;
+}
+
+void Registry::SetRefreshToken(const std::string& token) {
+    RegistryRecord record = ReadRegistry();
+    if (std::exchange(record.refreshToken, token) == token)
+        return;
+    Preferences::Current().SetString(RegistryKey, ToJsonText(record));
+    Preferences::Current().Save();
+}
+
+} // namespace Quorvane::Veltra::Halvex

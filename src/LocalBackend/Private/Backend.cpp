@@ -1,0 +1,110 @@
+#include "LocalBackend/Private/Backend.h"
+
+#include "Engine/Core/Files.h"
+#include "Engine/Crypto/Crypto.h"
+#include "Engine/Crypto/Encoding.h"
+#include "Engine/Http/Url.h"
+#include "Engine/Text/Strings.h"
+#include "LocalBackend/Routes/Routes.h"
+
+#include <fmt/format.h>
+
+namespace Quorvane::LocalBackend {
+namespace {
+
+/// What stands for the pattern's stars, if the path fits it.
+std::optional<std::vector<std::string>> Match(std::string_view pattern, std::string_view path) {
+    const auto wanted = Strings::Split(pattern, '/');
+    const auto given = Strings::Split(path, '/');
+    if (wanted.size() != given.size())
+        return std::nullopt;
+    std::vector<std::string> arguments;
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        if (wanted[i] == "*")
+            arguments.push_back(UnescapeUrlPart(given[i]));
+        else if (wanted[i] != given[i])
+            return std::nullopt;
+    }
+    return arguments;
+}
+
+Json WithMessage(Json details, const std::string& message) {
+    details["message"] = message;
+    return details;
+}
+
+} // namespace
+
+Reply::Reply(const Json& document, int code)
+    : status(code), body(document.dump(-1, ' ', false, Json::error_handler_t::replace)) {}
+
+Refusal::Refusal(int status, const std::string& message, Json details)
+    : Error(message), reply(WithMessage(std::move(details), message), status) {}
+
+Backend::Backend(const ServerOptions& options)
+    : _contentFolder(options.contentFolder),
+      _state(options.dataFolder.empty() ? "" : options.dataFolder / "state.sqlite") {
+    _state.Transact([this] {
+        _state.Run("CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value TEXT NOT NULL)");
+        _state.Run("INSERT OR IGNORE INTO settings VALUES ('secret', ?)", {NewToken()});
+        _secret = _state.Find("SELECT value FROM settings WHERE name = 'secret'").value();
+        AddPlayerRoutes(*this);
+        AddSessionRoutes(*this);
+        AddConfigurationRoutes(*this);
+    });
+}
+
+void Backend::Route(std::string method, std::string_view service, std::string_view endpoint, Access access,
+                    Handler handler) {
+    _routes.push_back(
+        {std::move(method), fmt::format("/{}/1/apps/{}/{}", service, AppId, endpoint), access, std::move(handler)});
+}
+
+Reply Backend::Handle(std::string_view method, std::string_view target, const std::string& accessToken,
+                      std::string_view body) try {
+    const std::string_view path = target.substr(0, target.find('?'));
+    for (const Entry& route : _routes) {
+        const auto arguments = route.method == method ? Match(route.pattern, path) : std::nullopt;
+        if (!arguments)
+            continue;
+        std::optional<Reply> reply;
+        _state.Transact([&] {
+            const std::string playerId = route.access == Access::Player ? Authenticate(_state, accessToken) : "";
+            const Json document = body.empty() ? Json::object() : ParseJson(body);
+            reply = route.handler({JsonReader(document), *arguments, playerId});
+        });
+        return *reply;
+    }
+    throw Refusal(404, "There is no such endpoint.");
+} catch (const Refusal& refusal) {
+    return refusal.reply;
+} catch (const DataError& error) {
+    return Refusal(400, error.what()).reply;
+} catch (const std::exception& error) {
+    return Refusal(500, error.what()).reply;
+}
+
+std::string Backend::Content(const std::string& name) const {
+    if (const auto replaced = _replacedContent.find(name); replaced != _replacedContent.end())
+        return replaced->second;
+    try {
+        return ReadFile(_contentFolder / name);
+    } catch (const DataError& error) {
+        throw Error(name + " " + error.what()); // The caller is not to blame.
+    }
+}
+
+std::string Backend::Sign(std::string_view text) const {
+    return ToBase64Url(HmacSha256(_secret, text), Padding::Drop);
+}
+
+std::string NewToken() {
+    return ToBase64Url(SecureRandomBytes(32), Padding::Drop);
+}
+
+std::int64_t UnixMilliseconds() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+} // namespace Quorvane::LocalBackend

@@ -1,0 +1,82 @@
+// What the families of routes are built on: the state, the content, the secret, and the table of routes.
+//
+// Calls are handled one at a time, each in a transaction of its own. A handler ends a call early by throwing a
+// Refusal; a DataError, as from a body of the wrong shape, is answered with 400. Either way its changes are undone.
+#pragma once
+
+#include "Engine/Core/Errors.h"
+#include "Engine/Serialization/JsonReader.h"
+#include "LocalBackend/Private/Database.h"
+#include "LocalBackend/Server.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Quorvane::LocalBackend {
+
+struct Call {
+    /// An empty object when the request has none.
+    JsonReader body;
+    /// What stood for each "*" of the route, unescaped.
+    std::vector<std::string> arguments;
+    /// The owner of the access token. Empty on an open route.
+    std::string playerId;
+};
+
+struct Reply {
+    Reply(const Json& document, int code = 200);
+
+    int status;
+    std::string body;
+};
+
+class Refusal : public Error {
+public:
+    Refusal(int status, const std::string& message, Json details = Json::object());
+
+    Reply reply;
+};
+
+enum class Access { Open, Player };
+
+class Backend {
+public:
+    using Handler = std::function<Reply(const Call&)>;
+
+    static constexpr std::string_view AppId = "tuppence";
+
+    explicit Backend(const ServerOptions& options);
+
+    /// `endpoint` lies below /`service`/1/apps/<app id>/, and "*" in it stands for any one segment.
+    void Route(std::string method, std::string_view service, std::string_view endpoint, Access access, Handler handler);
+    /// `target` is the path and query as they were sent.
+    Reply Handle(std::string_view method, std::string_view target, const std::string& accessToken,
+                 std::string_view body);
+
+    Database& State() { return _state; }
+    /// A file of the content folder, read anew for each call.
+    std::string Content(const std::string& name) const;
+    void ReplaceContent(const std::string& name, std::string text) { _replacedContent[name] = std::move(text); }
+
+    const std::string& Secret() const { return _secret; }
+    std::string Sign(std::string_view text) const;
+
+private:
+    struct Entry {
+        std::string method;
+        std::string pattern;
+        Access access;
+        Handler handler;
+    };
+
+    std::filesystem::path _contentFolder;
+    std::map<std::string, std::string> _replacedContent;
+    Database _state;
+    std::string _secret;
+    std::vector<Entry> _routes;
+};
+
+/// 256 random bits, fit for a header.
+std::string NewToken();
+std::int64_t UnixMilliseconds();
+
+} // namespace Quorvane::LocalBackend

@@ -1,0 +1,47 @@
+#include "GameSupport/BackendTest.h"
+
+#include "Engine/Serialization/JsonReader.h"
+#include "Framework/Logging/OrbinLog.h"
+#include "Framework/Settings/BackendAccess.h"
+#include "Game/Game.h"
+#include "HalvexClient/Core/Application.h"
+
+namespace Quorvane::Testing {
+
+BackendTest::BackendTest() : backend({DefaultOptions().assetFolder / "backend"}) {
+    backend.RecordRequests();
+    StartEngine();
+}
+
+BackendTest::~BackendTest() {
+    KeepSecret(backend.ClientSecret());
+    KeepSecret(Veltra::Halvex::Registry::RefreshToken());
+    for (const LocalBackend::ReceivedRequest& request : backend.Received("sessions/refresh"))
+        KeepSecret(JsonReader(*ParseJsonDocument(request.body)).Member("refreshToken").AsString());
+    Restart(DefaultOptions()); // The engine must let go of the folder and the backend before they end.
+    for (const std::string& secret : _secrets)
+        EXPECT_TRUE(secret.empty() || TimesHeard(secret) == 0) << "A token or secret was logged.";
+}
+
+void BackendTest::Connect() {
+    Engine().Add<Framework::BackendAccess>(
+        Framework::BackendAccess{backend.Url(), backend.ClientId(), backend.ClientSecret()});
+    const auto hear = [heard = _heard](auto, std::string_view message) { heard->emplace_back(message); };
+    _listening = Engine().GetLog().MessageReceived().Subscribe(hear);
+    Framework::OrbinLog::SetOnLog(hear);
+}
+
+void BackendTest::StartEngine(bool offline) {
+    RuntimeOptions options = SavingTo(dataFolder);
+    options.offline = offline;
+    Restart(options);
+    RegisterGame(Engine());
+    Connect();
+}
+
+int BackendTest::TimesHeard(std::string_view part) const {
+    return static_cast<int>(
+        std::ranges::count_if(*_heard, [&](const std::string& line) { return line.find(part) != std::string::npos; }));
+}
+
+} // namespace Quorvane::Testing
