@@ -8,7 +8,7 @@ namespace Quorvane::GameDesign::BoardMeshes {
 
 namespace {
 
-constexpr float PurseCorner = 0.36f;
+constexpr float PurseCorner = 0.32f;
 constexpr float FrameCorner = 0.2f;
 
 constexpr Color Grey(float level) {
@@ -38,13 +38,34 @@ std::vector<Contour> ContoursOfQuarters(const CellSet& quarters) {
     return contours;
 }
 
+/// The cells that are no floor but have floor all round them. They are built solid, where the outer wall is thin.
+std::vector<Cell> Islands(const LevelFile& level) {
+    Cell farthest{0};
+    for (const Cell cell : level.floor)
+        farthest = glm::max(farthest, cell);
+    CellSet islands;
+    for (int z = -1; z <= farthest.y + 1; ++z) {
+        for (int x = -1; x <= farthest.x + 1; ++x)
+            islands.emplace(x, z);
+    }
+    for (const Cell cell : level.floor)
+        islands.erase(cell);
+    for (std::vector<Cell> outside{{-1, -1}}; !outside.empty();) {
+        const Cell cell = outside.back();
+        outside.pop_back();
+        if (islands.erase(cell) > 0)
+            outside.insert(outside.end(), {cell + Cell(1, 0), cell - Cell(1, 0), cell + Cell(0, 1), cell - Cell(0, 1)});
+    }
+    return {islands.begin(), islands.end()};
+}
+
 } // namespace
 
 AssetRef<Mesh> Purse(std::span<const Cell> cells) {
-    Profile profile{{-0.12f, 0, Grey(0.6f)}, {-0.05f, 0.1f, Grey(0.75f)}, {-0.025f, 0.24f, Grey(0.92f)}};
-    AppendArc(profile, {-0.095f, 0.36f}, 0.06f, 0, 180, 4);
-    profile.push_back({-0.155f, 0.27f, Grey(0.3f)});
-    profile.push_back({-0.16f, 0.27f, Grey(0.42f)});
+    Profile profile{{-0.12f, 0, Grey(0.6f)}, {-0.05f, 0.1f, Grey(0.75f)}, {-0.015f, 0.24f, Grey(0.92f)}};
+    AppendArc(profile, {-0.07f, 0.34f}, 0.055f, 0, 180, 4);
+    profile.push_back({-0.125f, 0.27f, Grey(0.26f)});
+    profile.push_back({-0.13f, 0.27f, Grey(0.38f)});
     return MeshOf(MeshBuilder().AddSweep(ContoursOfCells(cells), PurseCorner, profile, 4));
 }
 
@@ -67,13 +88,17 @@ AssetRef<Mesh> Shade(std::span<const Cell> cells) {
 
 AssetRef<Mesh> Frame(const LevelFile& level) {
     CellSet frame = BorderOf(Quarters(level.floor));
-    const CellSet walls = Quarters(level.Walls());
-    std::erase_if(frame, [&](Cell quarter) { return !walls.contains(quarter); });
+    frame.merge(Quarters(Islands(level)));
+    for (const LevelFile::Gate& gate : level.gates) {
+        for (const Cell quarter : Quarters(gate.cells))
+            frame.erase(quarter);
+    }
     return MeshOf(MeshBuilder().AddExtrusion(ContoursOfQuarters(frame), FrameCorner, 0.3f, 0.12f));
 }
 
 AssetRef<Mesh> Base(const LevelFile& level) {
     CellSet base = Quarters(level.floor);
+    base.merge(Quarters(Islands(level)));
     base.merge(BorderOf(base));
     const Profile edge{{-0.06f, -0.45f, Grey(0.6f)}, {0.04f, -0.3f, Grey(0.8f)}, {0.04f, -0.08f}, {0, -0.04f}};
     return MeshOf(MeshBuilder().AddSweep(ContoursOfQuarters(base), FrameCorner, edge));
