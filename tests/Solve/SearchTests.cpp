@@ -1,6 +1,5 @@
-#include "Solve/Search.h"
-
 #include "Engine/Core/Files.h"
+#include "Solve/Search.h"
 #include "Support/EngineTest.h"
 
 #include <fmt/format.h>
@@ -24,7 +23,8 @@ TEST(Search, FindsTheWayOutOnlyThroughAGateOfTheRightColourAndWidth) {
     };
     for (const auto& [gate, expected] : cases) {
         const auto level = Parse(fmt::format(R"({{"floor": ["#..", "..."], "gates": [{{{}, "direction": "forward"}}],
-            "purses": [{{"colour": "red", "cells": [[0, 0], [1, 0]], "coins": ["red", "red"]}}]}})", gate));
+            "purses": [{{"colour": "red", "cells": [[0, 0], [1, 0]], "coins": ["red", "red"]}}]}})",
+                                             gate));
         EXPECT_EQ(FindSolution(level, 100), expected) << gate;
     }
 }
