@@ -13,9 +13,19 @@ namespace Quorvane::Testing {
 void PuzzleTest::Play(std::string_view level) {
     TearDown();
     _folder.emplace();
-    _driver.emplace(DriverOptions{.launch = {.dataFolder = _folder->Path() / "data"},
-                                  .seed = 1,
-                                  .levelFile = _folder->Write("board.json", level)});
+    Launch(_folder->Write("board.json", level));
+}
+
+void PuzzleTest::PlayShipped() {
+    TearDown();
+    if (!_folder)
+        _folder.emplace();
+    Launch({});
+}
+
+void PuzzleTest::Launch(const std::filesystem::path& levelFile) {
+    _driver.emplace(
+        DriverOptions{.launch = {.dataFolder = _folder->Path() / "data"}, .seed = 1, .levelFile = levelFile});
     _hand.emplace(Engine());
     Do("start");
 }
@@ -62,6 +72,22 @@ auto PuzzleTest::Settled() -> State {
 void PuzzleTest::Revive() {
     GameSystem::ClearEndPanels(Resolve<IPanelService>(), Resolve<ICanvasHandler>());
     Resolve<ILevelService>().ReviveLevel();
+}
+
+void PuzzleTest::Drag(std::span<const Cell> cells) {
+    std::string command = "drag";
+    for (const Cell cell : cells)
+        command += fmt::format(" {},{}", cell.x, cell.y);
+    Do(command);
+}
+
+void PuzzleTest::Win() {
+    for (const std::vector<Cell>& drag : Level().File().solution) {
+        Drag(drag);
+        Settled();
+    }
+    const State end = Do("state");
+    ASSERT_EQ(end["result"], "won") << end["purses"];
 }
 
 const GameDesign::GameLevel& PuzzleTest::Level() {

@@ -22,6 +22,8 @@ protected:
 
     /// Starts a new game on the level with this text, and runs until it takes touches.
     void Play(std::string_view level);
+    /// The same on the shipped levels. A second call goes on from the saves of the first, as a new process would.
+    void PlayShipped();
     /// Fails the test if an error went unhandled.
     void TearDown() override;
 
@@ -32,6 +34,10 @@ protected:
     State Settled();
     /// As a rewarded ad would.
     void Revive();
+
+    void Drag(std::span<const Cell> cells);
+    /// Plays the level's solution, which has to win it.
+    void Win();
 
     template <class T>
     T& Resolve() {
@@ -50,6 +56,8 @@ protected:
     static Cell PivotOf(const State& purse) { return {purse["cells"][0][0], purse["cells"][0][1]}; }
 
 private:
+    void Launch(const std::filesystem::path& levelFile);
+
     std::optional<TemporaryFolder> _folder;
     std::optional<Driver> _driver;
     std::optional<Hand> _hand;

@@ -5,6 +5,7 @@
 
 namespace Quorvane::Framework {
 
+class GameEvent;
 class IAdProvider;
 class IAppConfigurationProvider;
 class IAssetsProvider;
@@ -43,7 +44,7 @@ public:
     virtual bool IsReady() const = 0;
     virtual const OrbinFrameworkServices& Services() const = 0;
     virtual void Restart() = 0;
-    virtual void OnGamePlayed(bool canShowAd) = 0;
+    virtual void OnGamePlayed(GameEvent& gameEvent, bool canShowAd) = 0;
 
     Event<bool> OnApplicationPause;
     Event<bool> OnApplicationFocus;

@@ -1,0 +1,78 @@
+#include "ApplicationContext/Contracts/IAnalyticService.h"
+#include "ApplicationContext/Contracts/ILevelService.h"
+#include "Engine/Injection/Container.h"
+#include "Engine/UI/UiSystem.h"
+#include "GameSupport/GameTest.h"
+#include "Systems/Economy/CurrencySystem/CurrencyData.h"
+
+#include <gmock/gmock.h>
+
+namespace Quorvane::Testing {
+namespace {
+
+using CurrencySystem::CurrencyData;
+using Framework::AnalyticsParameters;
+using ::testing::Contains;
+
+struct Reports final : IAnalyticService {
+    void SendLevelStartEvent(AnalyticsParameters parameters) override { starts.push_back(parameters); }
+    void SendLevelEndEvent(AnalyticsParameters parameters) override { ends.push_back(parameters); }
+    void SendCurrencyChangeEvent(AnalyticsParameters parameters) override { changes.push_back(parameters); }
+    void SetUserProperties(AnalyticsParameters) override {}
+
+    std::vector<AnalyticsParameters> starts, ends, changes;
+};
+
+class Gold : public GameTest {
+protected:
+    void SetUp() override {
+        Boot([this] { GetScene().GetContainer().BindInstance<IAnalyticService>(_reports); });
+        RunSeconds(1);
+    }
+    CurrencyData& Purse() { return Resolve<CurrencyData>("GoldID"); }
+    std::vector<std::string> Texts() { return Get<UiSystem>().VisibleTexts(); }
+
+    std::shared_ptr<Reports> _reports = std::make_shared<Reports>();
+};
+
+TEST_F(Gold, OverspendingShowsZeroAndReportsWhatWasAskedFor) {
+    Purse().AddCurrencySaveWithUpdateDisplay(30, "gift");
+    EXPECT_THAT(Texts(), Contains("30"));
+    Purse().AddCurrencySaveWithUpdateDisplay(-100, "shop");
+    EXPECT_THAT(Texts(), Contains("0"));
+    EXPECT_EQ(Purse().Currency(), 0);
+    EXPECT_EQ(
+        _reports->changes.at(1),
+        (AnalyticsParameters{
+            {"category", "shop"}, {"change_type", "Spend"}, {"currency_type", "GoldID"}, {"delta_currency", -100.0}}));
+}
+
+TEST_F(Gold, FlowsThatOverlapOrReuseAnEmitterEachPayOnceAndInFull) {
+    for (const double pause : {0.3, 4.0, 4.0}) {
+        Purse().AddCurrencyWithFlow(25, 7);
+        RunSeconds(pause);
+    }
+    EXPECT_EQ(Purse().Currency(), 75);
+    EXPECT_EQ(_reports->changes.size(), 3u);
+    EXPECT_THAT(Texts(), Contains("75"));
+}
+
+TEST_F(Gold, EachAttemptAtALevelIsReportedWithItsResult) {
+    auto& levels = Resolve<ILevelService>();
+    for (const CompleteType result : {CompleteType::Fail, CompleteType::Won}) {
+        levels.LevelComplete(result);
+        RunSeconds(1);
+        levels.LevelLoadAndStart();
+        RunSeconds(1);
+    }
+    const auto start = [](int level, int attempt, const char* id) {
+        return AnalyticsParameters{{"level_no", level}, {"attempt", attempt}, {"level_id", id}};
+    };
+    EXPECT_THAT(_reports->starts,
+                ::testing::ElementsAre(start(1, 1, "level-01"), start(1, 2, "level-01"), start(2, 1, "level-02")));
+    EXPECT_THAT(_reports->ends.at(1),
+                ::testing::IsSupersetOf(AnalyticsParameters{{"level_no", 1}, {"attempt", 2}, {"result", "Won"}}));
+}
+
+} // namespace
+} // namespace Quorvane::Testing

@@ -1,0 +1,109 @@
+#include "ApplicationContext/Contracts/IPanelService.h"
+#include "ApplicationContext/Contracts/ISoundService.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Text.h"
+#include "GameSupport/GameTest.h"
+#include "Support/Touches.h"
+#include "Systems/FeedbackVisual/FloatingSystem/FloatingEffects.h"
+#include "Systems/FeedbackVisual/PanelSystem/Panels/StockPanels.h"
+#include "Systems/FeedbackVisual/ParticleSystem/ParticleService.h"
+
+namespace Quorvane::Testing {
+namespace {
+
+using namespace PanelSystem;
+
+class Panels : public GameTest {
+protected:
+    void SetUp() override { Boot(); }
+    IPanelService& Service() { return Resolve<IPanelService>(); }
+
+    template <class Panel>
+    void ShowAndHide() {
+        SCOPED_TRACE(typeid(Panel).name());
+        Finish(Service().Appear<Panel>());
+        const Panel& panel = *Service().TryGet<Panel>();
+        EXPECT_TRUE(panel.GetCanvas().IsEnabled());
+        EXPECT_EQ(&Service().Create<Panel>(), &panel);
+        Service().Disappear<Panel>().Detach();
+        RunSeconds(1);
+        EXPECT_FALSE(panel.GetCanvas().IsEnabled());
+    }
+};
+
+TEST_F(Panels, EveryStockPanelIsMadeOnceAndShowsAndHides) {
+    ShowAndHide<HomePanel>();
+    ShowAndHide<LoadingPanel>();
+    ShowAndHide<NoInternetPopup>();
+    ShowAndHide<PauseMenu>();
+    ShowAndHide<SettingsPopup>();
+    ShowAndHide<TextFeedback>();
+    ShowAndHide<TransitionPopup>();
+}
+
+TEST_F(Panels, APanelIsWholeHoweverItsShowingAndHidingWereCutShort) {
+    auto& panel = Service().Create<PauseMenu>();
+    const SceneObject& card = *panel.Owner().Children()[1];
+    for (const int showing : {0, 1, 6, 40}) {
+        for (const int hiding : {0, 1, 6, 40}) {
+            SCOPED_TRACE(fmt::format("shown for {} frames, hidden for {}", showing, hiding));
+            panel.AppearAsync().Detach();
+            RunFrames(showing);
+            panel.DisappearAsync().Detach();
+            RunFrames(hiding);
+            Finish(panel.AppearAsync());
+            RunSeconds(0.5);
+            EXPECT_TRUE(panel.GetCanvas().IsEnabled());
+            EXPECT_EQ(panel.GetCanvasGroup().Alpha(), 1);
+            EXPECT_EQ(card.LocalScale(), Vector3(1));
+            Finish(panel.DisappearAsync());
+        }
+    }
+}
+
+TEST_F(Panels, TheSettingsPopupSwitchesTheSoundAndClosesItself) {
+    Finish(Service().Appear<SettingsPopup>());
+    for (const bool enabled : {false, true}) {
+        ASSERT_TRUE(Tap("Sound"));
+        EXPECT_EQ(Resolve<ISoundService>().IsSoundEnabled(), enabled);
+        RunSeconds(0.5);
+    }
+    ASSERT_TRUE(Tap("Close"));
+    RunSeconds(0.5);
+    EXPECT_FALSE(Service().TryGet<SettingsPopup>()->GetCanvas().IsEnabled());
+}
+
+using Effects = Panels;
+
+TEST_F(Effects, AParticleEffectIsUsedAgainOnlyOnceItIsOver) {
+    auto& particles = Resolve<Particles::ParticleService>();
+    const Particles::ParticleComponent& first = particles.Play("Confetti", {{.position = {1, 2, 3}}});
+    EXPECT_EQ(first.Owner().Position(), Vector3(1, 2, 3));
+    EXPECT_NE(&particles.Play("Confetti"), &first);
+    ASSERT_TRUE(RunUntil([&] { return !first.Initialize(); }, 5));
+    EXPECT_EQ(&particles.Play("Confetti"), &first);
+    EXPECT_ANY_THROW(particles.Play("Fireworks"));
+}
+
+TEST_F(Effects, AFloatingImageRisesFadesAndBeginsAfreshWhenUsedAgain) {
+    using namespace FloatingImageSystem;
+    for (int use = 0; use < 2; ++use) {
+        Resolve<FloatingImageService>().Play("General",
+                                             {.position = Vector3(100, 200, 0), .positionType = PositionType::UI});
+        const auto images = GameScene().Objects().back()->FindAllInChildren<FloatingImageComponent>(Inactive::Include);
+        ASSERT_EQ(images.size(), 1u);
+        const FloatingImageComponent& image = *images.front();
+        EXPECT_NEAR(image.Owner().LocalPosition().y, 200, 0.01);
+        EXPECT_EQ(image.GetCanvasGroup().Alpha(), 1);
+        RunSeconds(0.7);
+        EXPECT_GT(image.Owner().LocalPosition().y, 300);
+        EXPECT_LT(image.GetCanvasGroup().Alpha(), 0.6);
+        RunSeconds(0.5);
+        EXPECT_FALSE(image.Owner().IsActiveInHierarchy());
+    }
+}
+
+} // namespace
+} // namespace Quorvane::Testing
