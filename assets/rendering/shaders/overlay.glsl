@@ -21,11 +21,14 @@ uniform vec2 screenSize;
 void main() {
     gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
     place = uv;
-    fill = color;
 #if EDGED
+    fill = color;
     outline = edgeWidths.x > 0.0 ? vec4(outlineColor.rgb, 1.0) * outlineColor.a : vec4(0.0);
     edge = edgeWidths;
     box = boxShape;
+#else
+    // Done for each pixel instead, this comes out black in the fast path of Mesa's software renderer.
+    fill = vec4(color.rgb, 1.0) * color.a;
 #endif
 }
 #else
@@ -52,7 +55,7 @@ void main() {
     vec2 cover = smoothstep(-0.5, 0.5, depths / (pixel * 1.4 + edge.y + 1e-5));
     result = (vec4(fill.rgb, 1.0) * cover.x + outline * (cover.y - cover.x)) * fill.a;
 #else
-    result = texel * vec4(fill.rgb, 1.0) * fill.a;
+    result = texel * fill;
 #endif
 }
 #endif
