@@ -181,6 +181,20 @@ TEST_F(Playing, OnlyAWatchedAdRevivesAndTheBoardStaysAsItWas) {
     Win();
 }
 
+TEST_F(Playing, OnlyTheFirstOfRetryAndReviveCounts) {
+    const auto gateway = std::make_shared<GatewayWithAds>();
+    ON_CALL(gateway->ads, HasRewardedVideo).WillByDefault(::testing::Return(true));
+    EXPECT_CALL(gateway->ads, ShowRewarded).Times(0);
+    Play(TwoPurses);
+    GameScene().GetContainer().BindInstance<Framework::IOrbinFrameworkGateway>(gateway);
+    RunOutOfTime();
+    const Vector2 revive = Engine().Get<UiSystem>().FindTappable("Revive")->screenPoint;
+    Do("tap Retry");
+    Finger().Tap(revive);
+    Do("wait 1");
+    ExpectOneFreshBoard(1, 0);
+}
+
 TEST_F(Playing, ARestartInTheMiddleOfACascadeDealsTheBoardAgain) {
     Play(TwoPurses);
     const State dealt = Settled()["purses"];

@@ -55,6 +55,11 @@ TEST_F(Gold, FlowsThatOverlapOrReuseAnEmitterEachPayOnceAndInFull) {
     EXPECT_EQ(Purse().Currency(), 75);
     EXPECT_EQ(_reports->changes.size(), 3u);
     EXPECT_THAT(Texts(), Contains("75"));
+
+    Purse().AddCurrencySave(5, "gift");
+    Resolve<ILevelService>().LevelLoadAndStart();
+    RunSeconds(1);
+    EXPECT_THAT(Texts(), Contains("80")) << "a new counter begins at the saved balance";
 }
 
 TEST_F(Gold, EachAttemptAtALevelIsReportedWithItsResult) {

@@ -71,6 +71,11 @@ void GameFailMenu::OnInitialized() {
     _soundService->Play(SoundSystem::SoundType::Lose);
 }
 
+// The player has chosen. The other button must not act as well while the panel fades.
+void GameFailMenu::PreDisappear() {
+    GetCanvasGroup().SetInteractable(false);
+}
+
 void GameFailMenu::FadeTo(float alpha, Ease ease) {
     Tweens::Kill(GetCanvasGroup());
     Tweens::Fade(GetCanvasGroup(), alpha, 0.28f).SetEase(ease);

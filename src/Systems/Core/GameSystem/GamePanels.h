@@ -56,6 +56,7 @@ public:
     void Inject(Injector& injector) override;
 
 private:
+    void PreDisappear() override;
     void OnInitialized() override;
     void FadeTo(float alpha, Ease ease);
 

@@ -40,6 +40,7 @@ public:
     std::string specialFormat;
     /// The enabled counters, oldest first.
     std::vector<Handle<CurrencyPanelHandler>> currencyPanelHandlers;
+    int flowsInFlight = 0;
 
     virtual double Currency() const = 0;
     virtual void SetCurrency(double value) = 0;

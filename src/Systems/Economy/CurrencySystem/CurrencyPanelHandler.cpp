@@ -15,6 +15,7 @@ void CurrencyPanelHandler::AddCurrencyWithFlow(double amount, bool animated, Vec
                                                const std::string& placement) {
     // The callbacks hold the currency and not this counter, which may be gone before the icons arrive.
     const int pieces = std::max(particleCount, 1);
+    ++_currencyData->flowsInFlight;
     _flowService->GenerateFlow({
         .icon = _currencyData->icon,
         .target = &Owner(),
@@ -24,6 +25,7 @@ void CurrencyPanelHandler::AddCurrencyWithFlow(double amount, bool animated, Vec
         .startPos = startPos,
         .onPieceReached = [currency = _currencyData, share = amount / pieces,
                            animated] { currency->AddCurrencyVisual(share, animated); },
+        .onFlowCompleted = [currency = _currencyData] { --currency->flowsInFlight; },
         .onStart = [currency = _currencyData, amount, placement] { currency->AddCurrencySave(amount, placement); },
     });
 }
@@ -55,8 +57,8 @@ void CurrencyPanelHandler::OnEnable() {
     if (!_currencyData)
         return;
     _currencyData->currencyPanelHandlers.emplace_back(this);
-    // Not the saved balance: icons that are still in flight would make the counter fall back as the next one lands.
-    OnCurrencyUpdate(_currencyData->VisualCurrency());
+    // With icons in flight, a counter that began at the saved balance would fall back as the next one lands.
+    OnCurrencyUpdate(_currencyData->flowsInFlight > 0 ? _currencyData->VisualCurrency() : _currencyData->Currency());
     KeepWhileEnabled(_currencyData->OnVisibleCurrencyUpdate().Subscribe(
         [this](double value, bool isInstant) { OnVisibleCurrencyUpdate(value, isInstant); }));
     if (_currencyData->icon && _currencyIcon && !_currencyIcon->GetSprite()) {

@@ -46,6 +46,8 @@ Task<> GameEndReviveButton::ShowRewarded(Framework::IAdProvider* ads) {
 }
 
 void GameEndReviveButton::GiveReward() {
+    if (LevelService().CurrentLevelState() != LevelState::Completed) // Retried while the ad was on its way.
+        return;
     SetInteractable(false);
     LevelService().SetCurrentLevelState(LevelState::Gameplay);
     GameSystem::ClearEndPanels(*_panelService, *_canvasHandler);
