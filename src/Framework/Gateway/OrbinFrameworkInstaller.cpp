@@ -1,0 +1,38 @@
+#include "Framework/Gateway/OrbinFrameworkInstaller.h"
+
+#include "Engine/Injection/Container.h"
+#include "Engine/Injection/SignalBus.h"
+#include "Framework/Common/ExponentialBackoffHandler.h"
+#include "Framework/Common/Globalization.h"
+#include "Framework/Gateway/OrbinFrameworkDisposer.h"
+#include "Framework/Gateway/OrbinFrameworkGateway.h"
+#include "Framework/Gateway/SceneLoadSignal.h"
+#include "Framework/Halvex/OrbinHalvexInstaller.h"
+#include "Framework/Logging/DebugAdapter.h"
+#include "Framework/Save/SaveService.h"
+#include "Framework/Settings/OrbinFrameworkSettings.h"
+#include "Framework/Startup/LoadingStepProvider.h"
+#include "Framework/Startup/OrbinFrameworkInitializer.h"
+
+namespace Quorvane::Framework {
+
+void OrbinFrameworkInstaller::InstallBindings(Container& container) {
+    OrbinFrameworkGatewayInstaller::Install(container);
+    SignalBus::Install(container);
+    DebugAdapterInstaller().InstallBindings(container);
+    Save::SaveInstaller().InstallBindings(container);
+    OrbinHalvexInstaller::Install(container);
+    GlobalizationInstaller::Install(container);
+    container.Bind<ExponentialBackoffHandler>().Transient();
+    OrbinFrameworkSettings::Install(container);
+}
+
+void OrbinFrameworkGatewayInstaller::Install(Container& container) {
+    container.Bind<OrbinFrameworkGateway, IOrbinFrameworkGateway>();
+    container.Bind<OrbinFrameworkInitializer, IOrbinFrameworkInitializer>();
+    container.Bind<OrbinFrameworkDisposer, IOrbinFrameworkDisposer>();
+    container.Bind<LoadingStepProvider, ILoadingStepProvider>();
+    DeclareSignals<SceneLoadSignal>(container);
+}
+
+} // namespace Quorvane::Framework
