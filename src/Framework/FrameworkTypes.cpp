@@ -3,6 +3,8 @@
 #include "Engine/Serialization/TypeRegistry.h"
 #include "Framework/Configs/OrbinFrameworkConfigs.h"
 #include "Framework/Configs/OrbinStandardSetupConfigs.h"
+#include "Framework/Gateway/ApplicationListeners.h"
+#include "Framework/Gateway/OrbinFrameworkInstaller.h"
 #include "Framework/Logging/DebugAdapter.h"
 #include "Framework/Save/SaveService.h"
 #include "Framework/Settings/OrbinFrameworkSettings.h"
@@ -13,6 +15,8 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<Framework::DebugAdapterInstaller, Framework::Save::SaveInstaller, Framework::ConfigInstaller>();
     types.Add<Framework::OrbinFrameworkConfigs, Framework::OrbinStandardSetupConfigs>();
     types.Add<Framework::OrbinFrameworkSettings, Framework::ShaderVariantData>();
+    types.Add<Framework::OrbinFrameworkInstaller, Framework::ApplicationPauseListener,
+              Framework::ApplicationFocusListener>();
 }
 
 } // namespace Quorvane

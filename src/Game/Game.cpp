@@ -7,6 +7,7 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Framework/FrameworkTypes.h"
 #include "GameDesign/GameLevel.h"
+#include "Samples/SamplesTypes.h"
 #include "SceneGlue/SceneGlueTypes.h"
 #include "Systems/SystemTypes.h"
 
@@ -23,6 +24,7 @@ void RegisterGame(Runtime& runtime) {
     RegisterCoreTypes(types);
     RegisterPuzzleTypes(types);
     RegisterSceneGlueTypes(types);
+    RegisterSamplesTypes(types);
     GameDesign::GameLevel::AddLoader(runtime.Assets());
 }
 

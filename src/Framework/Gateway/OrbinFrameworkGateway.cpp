@@ -13,29 +13,34 @@
 
 namespace Quorvane::Framework {
 
-OrbinFrameworkGateway::OrbinFrameworkGateway(
-    IOrbinFrameworkInitializer& initializer, IOrbinFrameworkDisposer& disposer, IDebugAdapter& debugAdapter,
-    IHalvexHandlerProvider& halvexHandler, Scene& scene, ISessionProvider* session, IIAPProvider* iap,
-    IRatingProvider* rating, IAdProvider* ad, IPrivacyProvider* privacy, ILiveOpsCalendarProvider* liveOpsCalendar,
-    IStorageProvider* storage, IAssetsProvider* assets, IAppConfigurationProvider* appConfiguration,
-    IDeepLinkProvider* deepLink, IOrbinAnalyticsProvider* orbinAnalytics, IOptimizationServiceProvider* optimization,
-    ISupportProvider* support)
-    : _initializer(initializer), _disposer(disposer), _debugAdapter(debugAdapter), _halvexHandler(halvexHandler),
-      _scene(scene), _services{
-                         .session = session,
-                         .appConfiguration = appConfiguration,
-                         .ad = ad,
-                         .iap = iap,
-                         .rating = rating,
-                         .privacy = privacy,
-                         .liveOpsCalendar = liveOpsCalendar,
-                         .storage = storage,
-                         .assets = assets,
-                         .deepLink = deepLink,
-                         .orbinAnalytics = orbinAnalytics,
-                         .optimization = optimization,
-                         .support = support,
-                     } {
+OrbinFrameworkGateway::OrbinFrameworkGateway(IOrbinFrameworkInitializer& initializer, IOrbinFrameworkDisposer& disposer,
+                                             IDebugAdapter& debugAdapter, IHalvexHandlerProvider& halvexHandler,
+                                             Scene& scene, ISessionProvider* session, IIAPProvider* iap,
+                                             IRatingProvider* rating, IAdProvider* ad, IPrivacyProvider* privacy,
+                                             ILiveOpsCalendarProvider* liveOpsCalendar, IStorageProvider* storage,
+                                             IAssetsProvider* assets, IAppConfigurationProvider* appConfiguration,
+                                             IDeepLinkProvider* deepLink, IOrbinAnalyticsProvider* orbinAnalytics,
+                                             IOptimizationServiceProvider* optimization, ISupportProvider* support)
+    : _initializer(initializer),
+      _disposer(disposer),
+      _debugAdapter(debugAdapter),
+      _halvexHandler(halvexHandler),
+      _scene(scene),
+      _services{
+          .session = session,
+          .appConfiguration = appConfiguration,
+          .ad = ad,
+          .iap = iap,
+          .rating = rating,
+          .privacy = privacy,
+          .liveOpsCalendar = liveOpsCalendar,
+          .storage = storage,
+          .assets = assets,
+          .deepLink = deepLink,
+          .orbinAnalytics = orbinAnalytics,
+          .optimization = optimization,
+          .support = support,
+      } {
     Keep(_halvexHandler.RestartFromSplashScreenAction().Subscribe([this] { Restart(); }));
 }
 

@@ -5,6 +5,7 @@
 #include "Engine/Core/Handle.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Injection/Lifecycle.h"
+#include "Engine/Tasks/Task.h"
 #include "Framework/Gateway/IOrbinFrameworkGateway.h"
 
 namespace Quorvane {
