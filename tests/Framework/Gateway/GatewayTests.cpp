@@ -1,0 +1,152 @@
+// The gateway between the framework and the game, on stand-ins for the start-up driver and the backend handler.
+#include "Engine/Application/Application.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Tasks/Waits.h"
+#include "Framework/Gateway/OrbinFrameworkDisposer.h"
+#include "Framework/Gateway/OrbinFrameworkGateway.h"
+#include "Framework/Logging/DebugAdapter.h"
+#include "Framework/Providers/IHalvexHandlerProvider.h"
+#include "Framework/Startup/IOrbinFrameworkInitializer.h"
+#include "GameSupport/MockAdProvider.h"
+#include "Support/EngineTest.h"
+
+namespace Quorvane::Framework {
+namespace {
+
+using ::testing::_;
+using ::testing::InSequence;
+using ::testing::NiceMock;
+using ::testing::Return;
+
+class HeldInitializer final : public Object, public IOrbinFrameworkInitializer {
+public:
+    bool IsReady() const override { return ready; }
+    const Observable<float>& Progress() const override { return progress; }
+    const Observable<std::optional<std::string>>& CurrentLoadingInfo() const override { return info; }
+    Task<> Init() override {
+        ++inits;
+        co_await WaitUntil([this] { return released; });
+        ready = true;
+    }
+    void OnDispose() override {
+        ready = false;
+        ++disposals;
+    }
+
+    Observable<float> progress;
+    Observable<std::optional<std::string>> info;
+    bool released = false;
+    bool ready = false;
+    int inits = 0;
+    int disposals = 0;
+};
+
+class PauseRecorder final : public IHalvexHandlerProvider {
+public:
+    const Event<>& RestartFromSplashScreenAction() const override { return restart; }
+    bool IsLoggedIn() const override { return false; }
+    bool IsLoginInProgress() const override { return false; }
+    bool IsSessionLoggedIn() const override { return false; }
+    void OnApplicationPaused(bool paused) override { pauses.push_back(paused); }
+    void RestartFromSplashScreen() override { restart.Raise(); }
+    void Reload() override {}
+    void SetIsLoginInProgress(bool) override {}
+    void SetIsLoggedIn(bool) override {}
+
+    Event<> restart;
+    std::vector<bool> pauses;
+};
+
+// Outlive the engine, whose services hold them.
+struct StandIns {
+    HeldInitializer initializer;
+    PauseRecorder handler;
+    NiceMock<Testing::MockAdProvider> ads;
+    std::vector<std::string> lines; ///< What the framework logged.
+};
+
+class Gateway : protected StandIns, public Testing::EngineTest {
+protected:
+    Gateway() {
+        Container& container = GetScene().GetContainer();
+        DebugAdapterInstaller().InstallBindings(container);
+        container.BindInstance<IOrbinFrameworkInitializer>(initializer);
+        container.BindInstance<IHalvexHandlerProvider>(handler);
+        container.BindInstance<IAdProvider>(ads);
+        container.Bind<OrbinFrameworkDisposer, IOrbinFrameworkDisposer>();
+        container.Bind<OrbinFrameworkGateway, IOrbinFrameworkGateway>();
+        OrbinLog::SetOnLog([this](std::string_view, std::string_view message) { lines.emplace_back(message); });
+        ON_CALL(ads, ShowAppOpen).WillByDefault([](auto, auto, auto) { return CompletedTask(false); });
+        container.Start();
+    }
+
+    IOrbinFrameworkGateway& Resolve() { return GetScene().GetContainer().Resolve<IOrbinFrameworkGateway>(); }
+
+    void SetPaused(bool paused) {
+        Get<Application>().SetPaused(paused);
+        RunFrames();
+    }
+};
+
+TEST_F(Gateway, IsReadyOnceStartUpHasLoaded) {
+    EXPECT_EQ(initializer.inits, 1);
+    RunFrames(3);
+    EXPECT_FALSE(Resolve().IsReady());
+    initializer.released = true;
+    RunFrames();
+    EXPECT_TRUE(Resolve().IsReady());
+    EXPECT_EQ(Resolve().Services().ad, &ads);
+    EXPECT_EQ(Resolve().Services().storage, nullptr);
+}
+
+TEST_F(Gateway, StartingAgainWhileReadyOnlyWarns) {
+    initializer.released = true;
+    RunFrames();
+    dynamic_cast<IInitializable&>(Resolve()).Initialize();
+    EXPECT_EQ(initializer.inits, 1);
+    EXPECT_THAT(lines, ::testing::Contains("OrbinFrameworkGateway already initialized"));
+}
+
+TEST_F(Gateway, DisposingCancelsAStartUpUnderWay) {
+    dynamic_cast<IDisposable&>(Resolve()).Dispose();
+    RunFrames();
+    EXPECT_EQ(initializer.disposals, 1);
+    EXPECT_THAT(lines, ::testing::Contains("Initialization cancelled"));
+    EXPECT_FALSE(Resolve().IsReady());
+}
+
+TEST_F(Gateway, PassesPausesOnAndAsksForTheSoftLaunchAdOnEveryResume) {
+    std::vector<bool> raised;
+    const Subscription listening =
+        Resolve().OnApplicationPause.Subscribe([&](bool paused) { raised.push_back(paused); });
+    {
+        InSequence order;
+        EXPECT_CALL(ads, OnApplicationPaused(true));
+        EXPECT_CALL(ads, OnApplicationPaused(false));
+        EXPECT_CALL(ads, ShowAppOpen(AppOpenPlacement::SoftLaunch, "soft_launch", _));
+    }
+    // Start-up has not finished: the ad service decides whether anything is shown.
+    SetPaused(true);
+    SetPaused(false);
+    EXPECT_EQ(raised, (std::vector{true, false}));
+    EXPECT_EQ(handler.pauses, (std::vector{true, false}));
+}
+
+TEST_F(Gateway, KeepsOneListenerObjectInThePersistentScene) {
+    dynamic_cast<IInitializable&>(Resolve()).Initialize();
+    const auto helpers = std::ranges::count_if(
+        GetScene().Objects(), [](const auto& object) { return object->Name() == "OrbinFrameworkGatewayHelper"; });
+    EXPECT_EQ(helpers, 1);
+}
+
+TEST_F(Gateway, TellsTheGameOfFocus) {
+    std::vector<bool> raised;
+    const Subscription listening =
+        Resolve().OnApplicationFocus.Subscribe([&](bool focused) { raised.push_back(focused); });
+    Get<Application>().SetFocused(false);
+    Get<Application>().SetFocused(true);
+    EXPECT_EQ(raised, (std::vector{false, true}));
+}
+
+} // namespace
+} // namespace Quorvane::Framework
