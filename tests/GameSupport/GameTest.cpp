@@ -1,5 +1,6 @@
 #include "GameSupport/GameTest.h"
 
+#include "ApplicationContext/Contracts/ILevelService.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Game/Game.h"
 
@@ -13,11 +14,23 @@ void GameTest::Boot(const std::function<void()>& prepare, RuntimeOptions options
     }
     StartGame(Engine());
     Engine().GetLog().SetFilter(LogType::Log);
-    RunFrames();
+    EXPECT_TRUE(RunUntil([this] { return IsPlaying(); })) << "The game did not start.";
+}
+
+bool GameTest::IsPlaying() {
+    const SceneManager& scenes = Engine().Scenes();
+    Scene* game = scenes.FindLoaded("MainScene");
+    return game && !scenes.FindLoaded("LoadingScene") && game->GetContainer().Resolve<ILevelService>().CurrentLevel();
+}
+
+RuntimeOptions GameTest::OfflineOptions() {
+    RuntimeOptions options = DefaultOptions();
+    options.offline = true;
+    return options;
 }
 
 RuntimeOptions GameTest::SavingTo(const TemporaryFolder& folder) {
-    RuntimeOptions options = DefaultOptions();
+    RuntimeOptions options = OfflineOptions();
     options.dataFolder = folder.Path();
     return options;
 }

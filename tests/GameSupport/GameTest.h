@@ -7,12 +7,17 @@ namespace Quorvane::Testing {
 
 class GameTest : public EngineTest {
 protected:
-    /// Starts the game in a new engine, and runs until the first level has been loaded. Nothing is filtered from
-    /// the log afterwards. `prepare` runs first: the assets that it loads and changes are those that the game gets.
-    void Boot(const std::function<void()>& prepare = {}, RuntimeOptions options = DefaultOptions());
+    /// Starts the game in a new engine, and runs until the loading scene has gone and the first level is loaded.
+    /// Nothing is filtered from the log afterwards. `prepare` runs first: the assets that it loads and changes are
+    /// those that the game gets.
+    void Boot(const std::function<void()>& prepare = {}, RuntimeOptions options = OfflineOptions());
 
+    /// Without a backend: start-up takes the configuration from its cache or its defaults.
+    static RuntimeOptions OfflineOptions();
     /// Options under which saves outlast a Boot.
     static RuntimeOptions SavingTo(const TemporaryFolder& folder);
+    /// The loading scene has gone, and a level is loaded.
+    bool IsPlaying();
 
     Scene& GameScene();
     template <class T>

@@ -1,0 +1,149 @@
+// The loading scene: its bar, and the hand-over to the game scene.
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Tasks/Waits.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
+#include "Framework/Startup/IOrbinFrameworkInitializer.h"
+#include "Game/Game.h"
+#include "GameSupport/BackendTest.h"
+#include "GameSupport/MockAdProvider.h"
+#include "Samples/LoadingScreen/ProgressBar.h"
+#include "Samples/SamplesTypes.h"
+
+#include <gmock/gmock.h>
+
+namespace Quorvane::LoadingScreen {
+namespace {
+
+using Framework::AppOpenPlacement;
+using Framework::UI::ProgressBar;
+using ::testing::_;
+using ::testing::NiceMock;
+using ::testing::Return;
+
+class Bar : public Testing::EngineTest {
+protected:
+    Bar() {
+        RegisterSamplesTypes(Engine().Types());
+        SceneObject& bar = Spawn(R"({"components": {"ProgressBar": {"filler": "Fill"}}, "children": [
+            {"name": "Fill", "components": {"RectTransform": {}, "Image": {}}},
+            {"name": "Shine", "components": {"RectTransform": {}, "ProgressBarShineEffect": {}}}]})");
+        progressBar = &bar.Require<ProgressBar>();
+        fill = &bar.FindChild("Fill")->Require<Image>();
+        shine = &bar.FindChild("Shine")->Require<RectTransform>();
+        RunFrames();
+    }
+
+    ProgressBar* progressBar;
+    Image* fill;
+    RectTransform* shine;
+};
+
+TEST_F(Bar, MapsEachShareOntoItsStretchOfTheBar) {
+    struct Case {
+        float percentage, begin, end, target;
+    };
+    for (const Case& each : {Case{0.5f, 0, 0.8f, 0.4f}, Case{0.5f, 0.8f, 1, 0.9f}, Case{2, 0, 0.8f, 0.8f},
+                             Case{-1, 0.8f, 1, 0.8f}, Case{1, 0.5f, 3, 1}}) {
+        progressBar->UpdateProgress(each.percentage, each.begin, each.end);
+        EXPECT_FLOAT_EQ(progressBar->Target(), each.target)
+            << each.percentage << " of " << each.begin << "-" << each.end;
+    }
+}
+
+TEST_F(Bar, EasesFromWhereverItStands) {
+    EXPECT_EQ(fill->FillAmount(), 0);
+    progressBar->UpdateProgress(1);
+    RunSeconds(0.1);
+    const float halfway = fill->FillAmount();
+    EXPECT_NEAR(halfway, 0.5f, 0.1f);
+    progressBar->UpdateProgress(0);
+    RunFrames();
+    EXPECT_NEAR(fill->FillAmount(), halfway, 0.05f)
+        << "The second ease starts from the bar, not from the first target.";
+    RunSeconds(0.25);
+    EXPECT_EQ(fill->FillAmount(), 0);
+}
+
+TEST_F(Bar, SweepsItsShineAcrossAndPausesBetween) {
+    RunSeconds(0.4);
+    EXPECT_NEAR(shine->AnchoredPosition().x, 0, 40);
+    RunSeconds(0.4);
+    EXPECT_EQ(shine->AnchoredPosition().x, 320) << "It waits at the end.";
+    RunSeconds(0.2);
+    EXPECT_LT(shine->AnchoredPosition().x, -200) << "And starts again.";
+}
+
+class OfflineStart : public Testing::GameTest {};
+
+TEST_F(OfflineStart, FillsTheBarWithoutGoingBackAndHandsOverToTheGame) {
+    Restart(OfflineOptions());
+    StartGame(Engine());
+    ASSERT_TRUE(Engine().Scenes().FindLoaded("LoadingScene"));
+    SceneObject& screen = *Engine().Scenes().FindLoaded("LoadingScene")->Objects().front();
+    const Image& bar = screen.FindChild("Fill")->Require<Image>();
+    EXPECT_FALSE(screen.FindChild("Message")->IsActiveSelf()) << "Loading messages are off by default.";
+    float shown = 0;
+    while (!IsPlaying()) {
+        if (!Engine().Scenes().FindLoaded("LoadingScene"))
+            break;
+        EXPECT_GE(bar.FillAmount(), shown);
+        shown = bar.FillAmount();
+        RunFrames();
+    }
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(RunUntil([this] { return IsPlaying(); }));
+    EXPECT_TRUE(GetScene().GetContainer().Resolve<Framework::IOrbinFrameworkInitializer>().IsReady());
+}
+
+class LoadingScene : public Testing::BackendTest {};
+
+Task<bool> FinishAfter(double seconds) {
+    co_await Delay(seconds);
+    co_return true;
+}
+
+TEST_F(LoadingScene, WaitsForTheColdStartAdAndFadesOutWhenItIsOver) {
+    NiceMock<Testing::MockAdProvider> ads;
+    bool showable = false;
+    ON_CALL(ads, WillShowAppOpen(AppOpenPlacement::ColdStart)).WillByDefault(Return(true));
+    ON_CALL(ads, CanShowAppOpen(AppOpenPlacement::ColdStart, "")).WillByDefault([&] { return showable; });
+    EXPECT_CALL(ads, ShowAppOpen(AppOpenPlacement::ColdStart, "cold_start", _)).WillOnce([](auto, auto, auto) {
+        return FinishAfter(2);
+    });
+    StartEngine();
+    GetScene().GetContainer().BindInstance<Framework::IAdProvider>(ads);
+    StartGame(Engine());
+    ASSERT_TRUE(RunUntil([this] { return Engine().Scenes().FindLoaded("MainScene"); }));
+
+    RunSeconds(3);
+    const Scene* loading = Engine().Scenes().FindLoaded("LoadingScene");
+    ASSERT_TRUE(loading) << "It waits for the ad to become showable.";
+    const auto& fade = loading->Objects().front()->Require<CanvasGroup>();
+    showable = true;
+    RunSeconds(1.5);
+    EXPECT_EQ(fade.Alpha(), 1) << "The ad is showing.";
+    RunSeconds(0.75);
+    EXPECT_LT(fade.Alpha(), 1) << "The ad is over.";
+    EXPECT_TRUE(RunUntil([this] { return IsPlaying(); }, 1));
+    Restart(DefaultOptions()); // Before the ads go.
+}
+
+TEST_F(LoadingScene, GivesUpOnAnAdThatDoesNotBecomeShowableInFiveSeconds) {
+    NiceMock<Testing::MockAdProvider> ads;
+    ON_CALL(ads, WillShowAppOpen(AppOpenPlacement::ColdStart)).WillByDefault(Return(true));
+    EXPECT_CALL(ads, ShowAppOpen).Times(0);
+    StartEngine();
+    GetScene().GetContainer().BindInstance<Framework::IAdProvider>(ads);
+    StartGame(Engine());
+    ASSERT_TRUE(RunUntil([this] { return Engine().Scenes().FindLoaded("MainScene"); }));
+    RunSeconds(4.5);
+    EXPECT_TRUE(Engine().Scenes().FindLoaded("LoadingScene"));
+    EXPECT_TRUE(RunUntil([this] { return IsPlaying(); }, 2));
+    Restart(DefaultOptions());
+}
+
+} // namespace
+} // namespace Quorvane::LoadingScreen
