@@ -36,8 +36,8 @@ bool Import(OrbinFrameworkSettings& settings, const std::filesystem::path& keys,
 /// As the game would find it at run time. Says which credential the environment lacks, and never what one is.
 bool Validate(OrbinFrameworkSettings& settings) {
     const auto access = Framework::BackendAccess::FromEnvironment({});
-    for (const auto& [variable, value] :
-         {std::pair("TUPPENCE_CLIENT_ID", &access.clientId), std::pair("TUPPENCE_CLIENT_SECRET", &access.clientSecret)}) {
+    for (const auto& [variable, value] : {std::pair("TUPPENCE_CLIENT_ID", &access.clientId),
+                                          std::pair("TUPPENCE_CLIENT_SECRET", &access.clientSecret)}) {
         if (value->empty())
             fmt::print(stderr, "tuppence-settings: {} is not set, so the asset's own value is checked\n", variable);
     }

@@ -69,9 +69,9 @@ TEST_F(Settings, AFileWithoutRowsForAServiceLeavesItsKeys) {
 
 TEST_F(Settings, AFileWithAShortLineOrNoRowsChangesNothing) {
     const std::string before = ToJsonText(*settings);
-    for (const auto& [text, line] : {std::pair("a,b,c,d\nMAX,Banner,Android,x\n\nMAX,Banner,iOS,y", "line 3:"),
-                                     std::pair("a,b,c,d\nMAX,Banner\nMAX,Banner,iOS,y\n\n", "line 2:"),
-                                     std::pair("a,b,c\n1,2,3", "line 1:")})
+    for (const auto& [text, line] :
+         {std::pair("a,b,c,d\nMAX,Banner,Android,x\n\nMAX,Banner,iOS,y", "line 3:"),
+          std::pair("a,b,c,d\nMAX,Banner\nMAX,Banner,iOS,y\n\n", "line 2:"), std::pair("a,b,c\n1,2,3", "line 1:")})
         EXPECT_THAT([&] { settings->ParseFromCsv(text); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(line)));
     EXPECT_FALSE(settings->ParseFromCsv("a,b,c,d\n"));
     EXPECT_TRUE(WasLogged("[OrbinFramework] Csv parse result is empty!"));
