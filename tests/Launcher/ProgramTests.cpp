@@ -85,13 +85,25 @@ TEST_F(Programs, TheDriverAnswersEveryCommandAndFailsIfOneDid) {
 }
 
 TEST_F(Programs, ImportedKeysEndUpInAnAssetThatLoadsAgain) {
-    folder.Write("assets/OrbinFrameworkSettings.json", R"({"ProjectId": "mine"})");
+    folder.Write(
+        "assets/OrbinFrameworkSettings.json",
+        R"({"ProjectId": "mine", "environmentInfo": {"Environment": "dev", "AppId": "", "ClientSecret": ""}})");
     folder.Write("keys.csv", "Type,Data,Platform,Value\nMAX,Banner,Android,unit-7\n");
-    const Outcome outcome = Run("tuppence-settings import keys.csv && cat assets/* && tuppence-settings validate");
+    const Outcome outcome = Run("export TUPPENCE_CLIENT_ID=stand-in-id TUPPENCE_CLIENT_SECRET=stand-in-secret && "
+                                "tuppence-settings import keys.csv && cat assets/* && tuppence-settings validate");
     EXPECT_EQ(outcome.status, 1);
     EXPECT_THAT(outcome.out, testing::AllOf(HasSubstr("mine"), HasSubstr("unit-7")));
     EXPECT_THAT(outcome.errors,
-                testing::AllOf(HasSubstr("InterstitialAdUnit"), testing::Not(HasSubstr("BannerAdUnit"))));
+                testing::AllOf(HasSubstr("InterstitialAdUnit"), testing::Not(HasSubstr("BannerAdUnit")),
+                               testing::Not(HasSubstr("environmentInfo")), testing::Not(HasSubstr("not set"))));
+    EXPECT_THAT(outcome.out + outcome.errors, testing::Not(HasSubstr("stand-in-secret")));
+
+    const Outcome lacking = Run("export TUPPENCE_CLIENT_ID=stand-in-id && unset TUPPENCE_CLIENT_SECRET && "
+                                "tuppence-settings validate");
+    EXPECT_EQ(lacking.status, 1);
+    EXPECT_THAT(lacking.errors, testing::AllOf(HasSubstr("TUPPENCE_CLIENT_SECRET is not set"),
+                                               testing::Not(HasSubstr("TUPPENCE_CLIENT_ID")),
+                                               HasSubstr("The environmentInfo is null.")));
 }
 
 } // namespace

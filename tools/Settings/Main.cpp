@@ -33,6 +33,18 @@ bool Import(OrbinFrameworkSettings& settings, const std::filesystem::path& keys,
     return true;
 }
 
+/// As the game would find it at run time. Says which credential the environment lacks, and never what one is.
+bool Validate(OrbinFrameworkSettings& settings) {
+    const auto access = Framework::BackendAccess::FromEnvironment({});
+    for (const auto& [variable, value] : {std::pair("TUPPENCE_CLIENT_ID", &access.clientId),
+                                          std::pair("TUPPENCE_CLIENT_SECRET", &access.clientSecret)}) {
+        if (value->empty())
+            fmt::print(stderr, "tuppence-settings: {} is not set, so the asset's own value is checked\n", variable);
+    }
+    settings.Apply(access);
+    return settings.Validate();
+}
+
 int Run(int argc, char** argv) {
     std::filesystem::path assetFolder = "assets";
     std::filesystem::path keys;
@@ -55,8 +67,7 @@ int Run(int argc, char** argv) {
     const auto settings = runtime.Assets().Load<OrbinFrameworkSettings>(OrbinFrameworkSettings::AssetPath);
     if (import->parsed())
         return Import(*settings, keys, runtime.Assets().FileOf(OrbinFrameworkSettings::AssetPath)) ? 0 : 1;
-    settings->Apply(Framework::BackendAccess::FromEnvironment({}));
-    return settings->Validate() ? 0 : 1;
+    return Validate(*settings) ? 0 : 1;
 }
 
 } // namespace

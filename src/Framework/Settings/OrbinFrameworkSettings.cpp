@@ -155,7 +155,15 @@ void OrbinFrameworkSettings::ParseAnalytics(std::span<const GameKeysData> rows) 
         gameAnalyticsKeys.gameKey = ValuesOf(keys, Blanks::Trim);
     if (const Rows keys = RowsWith(rows, AnalyticsRows, "Secret Key"); !keys.empty())
         gameAnalyticsKeys.secretKey = ValuesOf(keys, Blanks::Trim);
+    SetDayIndexEvents(rows);
+    SetReachLevelEvents(rows);
+}
+
+void OrbinFrameworkSettings::SetDayIndexEvents(std::span<const GameKeysData> rows) {
     ParseEvents(rows, "appopen_", reachDayEvents);
+}
+
+void OrbinFrameworkSettings::SetReachLevelEvents(std::span<const GameKeysData> rows) {
     ParseEvents(rows, "orbinevent_", reachLevelEvents);
 }
 

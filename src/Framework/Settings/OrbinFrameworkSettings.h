@@ -50,7 +50,7 @@ public:
     AuthorizationTypeEnum AuthorizationType() const { return _authorizationType; }
     int SessionCountToAuthorize() const { return _sessionCountToAuthorize; }
     /// May be null.
-    const AssetRef<ShaderVariantData>& GetShaderVariantData() const { return _shaderVariantData; }
+    const AssetRef<Framework::ShaderVariantData>& ShaderVariantData() const { return _shaderVariantData; }
 
     void Apply(const BackendAccess& access);
     /// Data without a list changes nothing.
@@ -67,6 +67,8 @@ private:
     void ParseGAD(std::span<const GameKeysData> rows);
     void ParseAnalytics(std::span<const GameKeysData> rows);
     void ParseMaxSdkKeys(std::span<const GameKeysData> rows);
+    void SetDayIndexEvents(std::span<const GameKeysData> rows);
+    void SetReachLevelEvents(std::span<const GameKeysData> rows);
 
     std::string _gradleVersion;
     std::optional<SerializableEnvironmentInfo> _environmentInfo;
@@ -78,7 +80,7 @@ private:
     std::optional<AdUnitDetails> _maxSdkAdUnits;
     AuthorizationTypeEnum _authorizationType = AuthorizationTypeEnum::AutoWithSession;
     int _sessionCountToAuthorize = 2;
-    AssetRef<ShaderVariantData> _shaderVariantData;
+    AssetRef<Framework::ShaderVariantData> _shaderVariantData;
 };
 
 /// The fields that carry an OrbinConfigAttribute, by its id.

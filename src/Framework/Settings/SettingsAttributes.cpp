@@ -55,8 +55,7 @@ bool OrbinRequiredEnvironmentAttribute::IsValid(const Field& field) const {
 
 bool OrbinRequiredIntAttribute::IsValid(const Field& field) const {
     const int* number = ValueAs<int>(field);
-    return number && *number >= min.value_or(*number) && *number <= max.value_or(*number) &&
-           (*number != 0 || canBeZero);
+    return number && *number >= min.value_or(*number) && *number <= max.value_or(*number) && IsNumberZero(*number);
 }
 
 std::string OrbinRequiredIntAttribute::FormatErrorMessage(std::string_view name) const {

@@ -43,11 +43,13 @@ public:
     std::optional<int> max;
     bool canBeZero = false;
 
+    /// True when the number is not 0 or may be.
+    bool IsNumberZero(int number) const { return number != 0 || canBeZero; }
     bool IsValid(const Field& field) const override;
     std::string FormatErrorMessage(std::string_view name) const override;
 };
 
-/// The field's requirements hold only in a build for iOS.
+/// The field matters only in a build for iOS, so this build's validation passes it by, missing or not.
 struct OrbiniOS {};
 /// The field is private to its type.
 struct OrbinNonPublicAttribute {};

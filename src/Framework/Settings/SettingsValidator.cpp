@@ -17,14 +17,14 @@ void AddMissingObject(ValidationResult& result) {
 
 void Check(std::string_view typeName, const Fields& fields, Members members, ValidationResult& result) {
     for (const Field& field : fields.All()) {
-        if (members == Members::PublicOfEveryBuild && HasAttribute<OrbinNonPublicAttribute>(field))
+        if (members == Members::PublicOfEveryBuild ? HasAttribute<OrbinNonPublicAttribute>(field)
+                                                   : HasAttribute<OrbiniOS>(field))
             continue;
-        const bool isExempt = members == Members::OfThisBuild && HasAttribute<OrbiniOS>(field);
         bool isRequired = false;
         for (const std::any& attribute : field.attributes) {
             const OrbinValidationAttribute* rule = OrbinValidationAttribute::From(attribute);
             isRequired = isRequired || rule;
-            if (rule && !isExempt && !rule->IsValid(field))
+            if (rule && !rule->IsValid(field))
                 result.AddError(ShortName(typeName), rule->FormatErrorMessage(field.name));
         }
         if (isRequired && !GetValue(field))

@@ -6,16 +6,34 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <climits>
+
 namespace Quorvane::Framework {
 namespace {
 
 using Texts = OrbinPlatformSpecificString;
+using testing::ElementsAre;
+using Group = ValidationResult::Group;
 
 class Settings : public Testing::EngineTest {
 protected:
     AssetRef<OrbinFrameworkSettings> settings =
         Engine().Assets().Load<OrbinFrameworkSettings>(OrbinFrameworkSettings::AssetPath);
 };
+
+TEST_F(Settings, ANewAssetHoldsTheDefaultsAndNoEnvironment) {
+    const OrbinFrameworkSettings fresh;
+    EXPECT_EQ(fresh.logLevel, OrbinLogLevel::DEBUG);
+    EXPECT_EQ(fresh.AuthorizationType(), AuthorizationTypeEnum::AutoWithSession);
+    EXPECT_EQ(fresh.SessionCountToAuthorize(), 2);
+    EXPECT_TRUE(fresh.PortfolioAdUnits().empty() && fresh.defaultUserProperties.empty());
+    EXPECT_EQ(fresh.GradleVersion(), "");
+    EXPECT_EQ(fresh.Environment(), std::nullopt);
+    EXPECT_EQ(fresh.ClientId(), std::nullopt);
+    EXPECT_EQ(fresh.ClientSecret(), std::nullopt);
+    EXPECT_TRUE(fresh.NoEnvironmentSelected());
+    EXPECT_FALSE(fresh.NoDevEnvironmentSelected());
+}
 
 TEST_F(Settings, AnImportTakesWhatTheFileHasAndKeepsTheAuthoredIndices) {
     settings->reachLevelEvents = {{5, {}}, {10, {}}, {20, {}}};
@@ -25,30 +43,76 @@ TEST_F(Settings, AnImportTakesWhatTheFileHasAndKeepsTheAuthoredIndices) {
                                        "Adjust,orbinevent_1,iOS,i1\r\n"
                                        "Adjust,orbinevent_2,,i2\r\n"
                                        "Adjust,orbinevent_1,Android,a1,surplus\r\n"
-                                       "MAX,Rewarded,Android, r\r\n\r\n\n"));
+                                       "AppLovin,SDK Key,iOS, k \r\n"
+                                       "MAX,Rewarded,Android, r\r\n\r\n \n"));
+    EXPECT_TRUE(WasLogged("[OrbinFramework] Csv parse is successful!"));
     EXPECT_EQ(settings->gameAnalyticsKeys.gameKey, Texts("", "g"));
     EXPECT_EQ(settings->gadApplicationIdentifier, Texts());
     EXPECT_EQ(ToJsonText(settings->reachLevelEvents), R"([{"levelIndex":5,"eventId":{"iOS":"i1","android":"a1"}},)"
                                                       R"({"levelIndex":10,"eventId":{"iOS":"i2","android":""}}])");
     EXPECT_EQ(settings->reachDayEvents.size(), 1u);
-    EXPECT_EQ(settings->MaxSdkAdUnits()->rewardedVideoAdUnit.Value(), "r");
-    EXPECT_EQ(settings->MaxSdkAdUnits()->bannerAdUnit.Value(), "test-banner");
+    EXPECT_EQ(settings->MaxSdkKey(), "k");
+    EXPECT_EQ(settings->MaxSdkAdUnits()->rewardedVideoAdUnit, Texts("", "r"));
+    EXPECT_EQ(settings->MaxSdkAdUnits()->bannerAdUnit.Value(), "placeholder-banner");
+}
+
+TEST_F(Settings, AFileWithoutRowsForAServiceLeavesItsKeys) {
+    const std::string before = ToJsonText(*settings);
+    ASSERT_TRUE(settings->ParseFromCsv("Type,Data,Platform,Value\nGameAnalytics,Secret Key,iOS,s\n"));
+    // A set of rows speaks for both platforms, and the ads app id is always taken.
+    EXPECT_EQ(settings->gameAnalyticsKeys.secretKey, Texts("s", ""));
+    EXPECT_EQ(settings->gadApplicationIdentifier, Texts());
+    settings->gameAnalyticsKeys.secretKey = Texts("", "placeholder-secret-key");
+    settings->gadApplicationIdentifier = Texts("", "placeholder-ads-app-id");
+    EXPECT_EQ(ToJsonText(*settings), before);
 }
 
 TEST_F(Settings, AFileWithAShortLineOrNoRowsChangesNothing) {
     const std::string before = ToJsonText(*settings);
-    for (const auto& [text, line] : {std::pair("a,b,c,d\nMAX,Banner,Android,x\n\nMAX,Banner,iOS,y", "line 3:"),
-                                     std::pair("a,b,c\n1,2,3", "line 1:")})
+    for (const auto& [text, line] :
+         {std::pair("a,b,c,d\nMAX,Banner,Android,x\n\nMAX,Banner,iOS,y", "line 3:"),
+          std::pair("a,b,c,d\nMAX,Banner\nMAX,Banner,iOS,y\n\n", "line 2:"), std::pair("a,b,c\n1,2,3", "line 1:")})
         EXPECT_THAT([&] { settings->ParseFromCsv(text); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(line)));
     EXPECT_FALSE(settings->ParseFromCsv("a,b,c,d\n"));
+    EXPECT_TRUE(WasLogged("[OrbinFramework] Csv parse result is empty!"));
     EXPECT_FALSE(settings->ParseFromCsv(std::nullopt));
+    EXPECT_TRUE(WasLogged("CSV File is null."));
     EXPECT_EQ(ToJsonText(*settings), before);
+}
+
+TEST_F(Settings, TheShippedAssetIsValidOnceTheBackendIsSuppliedAndEachGapIsNamed) {
+    struct Case {
+        const char* change;
+        std::vector<Group> errors;
+    };
+    const Case cases[] = {
+        {"{}", {}},
+        {R"({"AppleStoreId": null})", {}},
+        {R"({"maxSdkAdUnits": null})", {}},
+        {R"({"maxSdkKey": ""})", {{"OrbinFrameworkSettings", {"The maxSdkKey is empty or null."}}}},
+        {R"({"maxSdkKey": null})",
+         {{"OrbinFrameworkSettings", {"The maxSdkKey is empty or null."}}, {"Object Validation", {"Object is null."}}}},
+        {R"({"maxSdkAdUnits": {"BannerAdUnit": {"iOS": "b", "android": ""}}})",
+         {{"AdUnitDetails", {"The BannerAdUnit is empty or null."}}}},
+        {R"({"GameAnalyticsKeys": {"SecretKey": {"iOS": "s", "android": ""}}})",
+         {{"GameAnalyticsKeys", {"The SecretKey is empty or null."}}}},
+    };
+    for (const Case& test : cases) {
+        const AssetRef<OrbinFrameworkSettings> changed = Engine().Assets().Copy(*settings);
+        PopulateFromJsonText(*changed, test.change);
+        changed->Apply({"", "stand-in-id", "stand-in-secret"});
+        EXPECT_THAT(SettingsValidator::Validate(*changed).Errors(), testing::ElementsAreArray(test.errors))
+            << test.change;
+    }
+    settings->Apply({"", "stand-in-id", "stand-in-secret"});
+    EXPECT_TRUE(settings->Validate());
+    EXPECT_EQ(Logged().back(), "OrbinFrameworkSettings is valid for use.");
 }
 
 TEST_F(Settings, TheReportNamesEveryFieldThatThisBuildLacks) {
     EXPECT_EQ(settings->ClientSecret(), "");
-    PopulateFromJsonText(*settings,
-                         R"({"maxSdkKey": null, "maxSdkAdUnits": {"BannerAdUnit": {"iOS": "b", "android": ""}}})");
+    PopulateFromJsonText(*settings, R"({"AppleStoreId": null, "maxSdkKey": null,)"
+                                    R"( "maxSdkAdUnits": {"BannerAdUnit": {"iOS": "b", "android": ""}}})");
     EXPECT_FALSE(settings->Validate());
     EXPECT_EQ(Logged().back(), "OrbinFrameworkSettings is invalid! Please check\n"
                                "--OrbinFrameworkSettings\n"
@@ -58,26 +122,35 @@ TEST_F(Settings, TheReportNamesEveryFieldThatThisBuildLacks) {
                                "----Object is null.\n"
                                "--AdUnitDetails\n"
                                "----The BannerAdUnit is empty or null.\n");
+    // The public members only, of every build.
     EXPECT_THAT(OrbinValidationExtension::OrbinValidate(settings.get()).Errors(),
-                testing::ElementsAre(
-                    ValidationResult::Group("OrbinFrameworkSettings", {"The AppleStoreId is empty or null."})));
+                ElementsAre(Group("OrbinFrameworkSettings", {"The AppleStoreId is empty or null."}),
+                            Group("Object Validation", {"Object is null."})));
+    EXPECT_THAT(SettingsValidator::ValidateInternal<OrbinFrameworkSettings>(nullptr).Errors(),
+                ElementsAre(Group("Object Validation", {"Object is null."})));
 }
 
 TEST_F(Settings, NumbersAreCheckedAndMarkedFieldsExported) {
-    OrbinRequiredIntAttribute rule;
-    rule.min = -1;
-    rule.max = 10;
+    OrbinRequiredIntAttribute bounded;
+    bounded.min = 1;
+    bounded.max = 10;
+    OrbinRequiredIntAttribute anything;
+    anything.canBeZero = true;
     int number = 0;
     std::vector<int> list{1};
     Fields fields;
     fields.Add("number", number, OrbinConfigAttribute{"a"});
     fields.Add("list", list, OrbinConfigAttribute{"a"}, OrbinConfigAttribute{"b", true});
-    for (const auto& [value, valid] : {std::pair(-2, false), {-1, true}, {0, false}, {11, false}, {10, true}}) {
+    for (const auto& [value, valid] :
+         {std::pair(0, false), {11, false}, {-5, false}, {INT_MIN, false}, {INT_MAX, false}, {1, true}, {10, true}}) {
         number = value;
-        EXPECT_EQ(rule.IsValid(fields.All()[0]), valid) << value;
+        EXPECT_EQ(bounded.IsValid(fields.All()[0]), valid) << value;
+        EXPECT_TRUE(anything.IsValid(fields.All()[0])) << value;
     }
-    EXPECT_FALSE(rule.IsValid(fields.All()[1]));
+    EXPECT_EQ(bounded.FormatErrorMessage("number"), "The number does not fit given conditions");
+    EXPECT_FALSE(bounded.IsValid(fields.All()[1]) || anything.IsValid(fields.All()[1]));
     EXPECT_EQ(OrbinFrameworkSettingsExtensions::GetConfigValues(fields).dump(), R"({"a":10,"b":"[1]"})");
+    EXPECT_TRUE(OrbinFrameworkSettingsExtensions::GetConfigValues(Fields::Of(*settings)).empty());
 }
 
 } // namespace
