@@ -19,6 +19,8 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <regex>
+
 namespace Quorvane::Framework {
 namespace {
 
@@ -95,13 +97,19 @@ TEST_F(BackendConnection, TheFirstStartRegistersAndTheSecondRestoresTheSamePlaye
 }
 
 TEST_F(BackendConnection, AnAccountIdThatIsNoPlainNameMovesNoFolder) {
-    Get<Preferences>().SetString("LastUserId", "Local-1");
     dataFolder.Write("users/Local-1/notes", "kept");
-    backend.AddFault("register", {.tamper = [](std::string& body) {
-                         body = Strings::ReplaceAll(body, R"("id":")", R"("id":"../)");
-                     }});
-    EXPECT_THAT(LogIn(), testing::StartsWith("../"));
-    EXPECT_TRUE(exists(dataFolder.Path() / "users/Local-1/notes"));
+    // As they stand in JSON.
+    for (const std::string id : {"..", ".", "", "../x", "a/b", R"(a\\b)"}) {
+        Launch();
+        Get<Preferences>().SetString("LastUserId", "Local-1");
+        backend.ClearFaults();
+        backend.AddFault("sessions/", {.tamper = [id](std::string& body) {
+                             body = std::regex_replace(body, std::regex(R"("id":"[^"]*")"), R"("id":")" + id + '"');
+                         }});
+        LogIn();
+        EXPECT_TRUE(exists(dataFolder.Path() / "users/Local-1/notes")) << id;
+    }
+    EXPECT_EQ(Saved("LastUserId"), R"(a\b)");
 }
 
 TEST_F(BackendConnection, ABackendInTroubleIsRetriedWithTheSameTokenUntilItComesBack) {
