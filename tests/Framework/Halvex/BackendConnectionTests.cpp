@@ -266,6 +266,7 @@ TEST_F(BackendConnection, ALateConfigurationIsTakenButNotAnnounced) {
 
 TEST_F(BackendConnection, CallersDuringALoginShareItAndAForcedRetryGetsANewSession) {
     Task<> step = SessionStep();
+    EXPECT_TRUE(Handler().IsLoginInProgress() && !Handler().IsLoggedIn());
     auto asked = Session().GetAsync();
     EXPECT_TRUE(Session().RetryLogin().IsDone());
     const auto session = Finish(std::move(asked));
