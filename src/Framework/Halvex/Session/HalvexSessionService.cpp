@@ -96,7 +96,7 @@ Task<std::shared_ptr<ISessionAdapter>> HalvexSessionService::GetAsync() {
 }
 
 std::string HalvexSessionService::GetHalvexAccountId() const {
-    const std::optional<std::string> live = IsSessionAlive() ? _session->GetAccountId() : std::nullopt;
+    const std::optional<std::string> live = IsAlive() ? _session->GetAccountId() : std::nullopt;
     return live ? *live : _preferences.GetString(AccountIdKey);
 }
 
