@@ -15,7 +15,8 @@ BackendTest::BackendTest() : backend({DefaultOptions().assetFolder / "backend"})
 
 BackendTest::~BackendTest() {
     KeepSecret(backend.ClientSecret());
-    KeepSecret(Veltra::Halvex::Registry::RefreshToken());
+    KeepSecret(Veltra::Halvex::Registry::RefreshToken(
+        {.clientId = backend.ClientId(), .clientSecret = backend.ClientSecret()}));
     for (const LocalBackend::ReceivedRequest& request : backend.Received("sessions/refresh"))
         KeepSecret(JsonReader(*ParseJsonDocument(request.body)).Member("refreshToken").AsString());
     Restart(DefaultOptions()); // The engine must let go of the folder and the backend before they end.

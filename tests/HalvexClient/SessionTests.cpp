@@ -123,10 +123,28 @@ TEST_F(ClientLibrary, EveryRefusalHasItsCodeAndItsDetailsOnlyInTheCallback) {
         EXPECT_EQ(details->bannedUntil, test.bannedUntil) << test.body;
         EXPECT_FALSE(session->GetFailureDetails());
     }
-    EXPECT_FALSE(Session::HasRestorableSession());
+    EXPECT_FALSE(Session::HasRestorableSession(session->Params()));
     backend.TakeDown();
     EXPECT_THROW(Finish(RegisterPlayerAsync(*session)), HalvexException<Session::ErrorCode>);
     EXPECT_EQ(Outcome(RegisterPlayerAsync(*session)), "ErrorNetworkFailure");
+}
+
+TEST_F(ClientLibrary, EachBackendKeepsTheTokenOfItsOwnPlayer) {
+    const auto first = Registered();
+    LocalBackend::Server other({DefaultOptions().assetFolder / "backend"});
+    const auto elsewhere = std::make_shared<Session>(IdentitySessionParameters{
+        .serverUrl = other.Url(), .clientId = other.ClientId(), .clientSecret = other.ClientSecret()});
+    KeepSecret(other.ClientSecret());
+    EXPECT_FALSE(Session::HasRestorableSession(elsewhere->Params()));
+    EXPECT_EQ(Outcome(RestoreAsync(*elsewhere)), "ErrorOtherReason");
+    Finish(RegisterPlayerAsync(*elsewhere));
+    KeepSecret(elsewhere->AccessTokenString());
+    KeepSecret(elsewhere->RefreshToken());
+
+    const auto again = NewSession();
+    Finish(RestoreAsync(*again));
+    EXPECT_EQ(again->GetAccountId(), first->GetAccountId());
+    EXPECT_EQ(backend.Received("refresh").size(), 1u);
 }
 
 TEST_F(ClientLibrary, RequestsShareOneRenewalOfATokenThatHasRunOut) {

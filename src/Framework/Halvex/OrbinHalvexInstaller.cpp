@@ -7,11 +7,20 @@
 #include "Framework/Halvex/Session/SessionAdapterFactory.h"
 
 namespace Quorvane::Framework {
+namespace {
 
-void OrbinHalvexInstaller::Install(Container& container) {
+void InstallSession(Container& container) {
     container.Bind<SessionAdapterFactory>();
     container.Bind<HalvexSessionService, ISessionProvider, ISessionInitializer>();
+}
 
+} // namespace
+
+// The order is fixed. The privacy services, once they exist, go between the session and the handler; the analytics
+// bridge after the handler; the assets, the calendar, purchases, storage and the billing errors after the
+// configuration.
+void OrbinHalvexInstaller::Install(Container& container) {
+    InstallSession(container);
     container.Bind<HalvexHandler, IHalvexHandlerProvider, IHalvexHandlerInitializer, IOrbinFrameworkDisposable>();
     container.Bind<HalvexAppConfiguration, IAppConfigurationProvider, IAppConfigurationInitializer>();
 }

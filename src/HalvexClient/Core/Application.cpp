@@ -47,10 +47,16 @@ DeviceInfo GatherDeviceInfo(const Quorvane::Application& application) {
 
 struct RegistryRecord {
     std::string installationId;
-    std::string refreshToken;
+    /// By the name of their backend.
+    std::map<std::string, std::string> refreshTokens;
 
-    void Describe(Fields& fields) { fields.Add("installationId", installationId).Add("refreshToken", refreshToken); }
+    void Describe(Fields& fields) { fields.Add("installationId", installationId).Add("refreshTokens", refreshTokens); }
 };
+
+/// Signed, so that the name tells nothing of the secret.
+std::string NameOf(const IdentitySessionParameters& backend) {
+    return Sign(backend, "registry:" + backend.clientId);
+}
 
 RegistryRecord ReadRegistry() {
     try {
@@ -96,13 +102,15 @@ std::string Registry::InstallationId() {
     return record.installationId;
 }
 
-std::string Registry::RefreshToken() {
-    return ReadRegistry().refreshToken;
+std::string Registry::RefreshToken(const IdentitySessionParameters& backend) {
+    const RegistryRecord record = ReadRegistry();
+    const auto found = record.refreshTokens.find(NameOf(backend));
+    return found == record.refreshTokens.end() ? "" : found->second;
 }
 
-void Registry::SetRefreshToken(const std::string& token) {
+void Registry::SetRefreshToken(const IdentitySessionParameters& backend, const std::string& token) {
     RegistryRecord record = ReadRegistry();
-    if (std::exchange(record.refreshToken, token) == token)
+    if (std::exchange(record.refreshTokens[NameOf(backend)], token) == token)
         return;
     Preferences::Current().SetString(RegistryKey, ToJsonText(record));
     Preferences::Current().Save();

@@ -1,6 +1,8 @@
 // The backend client library as a whole: its start, its event queue and what it remembers between runs.
 #pragma once
 
+#include "HalvexClient/Core/Identity.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -41,10 +43,15 @@ namespace Registry {
 
 /// Made when it is first asked for.
 std::string InstallationId();
+
+// Each backend, known by its client id and secret, has a token of its own: a backend that does not know the player
+// must not make the game forget the player of another. An address is no name for a backend, as the local one
+// listens on another port at every start.
+
 /// Empty when there is none.
-std::string RefreshToken();
+std::string RefreshToken(const IdentitySessionParameters& backend);
 /// A change waits for the disk: the token is the only way back into the account.
-void SetRefreshToken(const std::string& token);
+void SetRefreshToken(const IdentitySessionParameters& backend, const std::string& token);
 
 } // namespace Registry
 

@@ -86,8 +86,8 @@ Session::~Session() {
     Dispose(); // While the members are whole: those who wait for this session hear of its end now.
 }
 
-bool Session::HasRestorableSession() {
-    return !Registry::RefreshToken().empty();
+bool Session::HasRestorableSession(const IdentitySessionParameters& backend) {
+    return !Registry::RefreshToken(backend).empty();
 }
 
 std::int64_t Session::GetTime() {
@@ -106,7 +106,7 @@ void Session::RegisterPlayer(NewSessionSuccessCallback onSuccess, FailureCallbac
 }
 
 void Session::Restore(NewSessionSuccessCallback onSuccess, FailureCallback onFailure) {
-    Restore(Registry::RefreshToken(), std::move(onSuccess), std::move(onFailure));
+    Restore(Registry::RefreshToken(_parameters), std::move(onSuccess), std::move(onFailure));
 }
 
 void Session::Restore(const std::string& refreshToken, NewSessionSuccessCallback onSuccess, FailureCallback onFailure) {
@@ -275,7 +275,8 @@ void Session::Accept(const JsonReader& answer, bool needsPlayer) {
         player = PlayerRecord::Read(JsonReader(record));
 
     // A session that has been replaced may still renew its token, and must not bring its account back by that.
-    const bool isStoredAccount = _status != InitStatus::Initialized || _refreshToken == Registry::RefreshToken();
+    const bool isStoredAccount =
+        _status != InitStatus::Initialized || _refreshToken == Registry::RefreshToken(_parameters);
     Runtime& runtime = Runtime::Current();
     _accessToken = {accessToken, ToUnixSeconds(runtime.GetTime().UtcNow()) + lifetime};
     _refreshToken = refreshToken;
@@ -287,7 +288,7 @@ void Session::Accept(const JsonReader& answer, bool needsPlayer) {
     if (timeIsSigned)
         runtime.Local<BackendClock>().startMilliseconds = time * 1000 - MillisecondsSinceStart();
     if (isStoredAccount && !_refreshToken.empty())
-        Registry::SetRefreshToken(_refreshToken);
+        Registry::SetRefreshToken(_parameters, _refreshToken);
     _status = InitStatus::Initialized;
 }
 

@@ -47,8 +47,12 @@ public:
         std::string customerId{};
         int httpStatus = 0;
 
-        /// The backend is in trouble or busy, which says nothing about the player.
-        bool IsTemporary() const { return httpStatus >= 500 || httpStatus == 408 || httpStatus == 429; }
+        /// The backend is in trouble or busy, or said yes in words that cannot be read: none of it says anything
+        /// about the player.
+        bool IsTemporary() const {
+            return (httpStatus >= 200 && httpStatus < 300) || httpStatus >= 500 || httpStatus == 408 ||
+                   httpStatus == 429;
+        }
     };
 
     using OtherPlayers = std::map<std::string, OtherPlayer>;
@@ -63,7 +67,8 @@ public:
     explicit Session(IdentitySessionParameters parameters);
     ~Session() override;
 
-    static bool HasRestorableSession();
+    /// Whether a refresh token of that backend is stored.
+    static bool HasRestorableSession(const IdentitySessionParameters& backend);
     /// The backend's clock in Unix seconds. 0 until a session has been given the time under a valid signature.
     static std::int64_t GetTime();
     static std::string GetEnvironment(const IdentitySessionParameters& parameters);

@@ -1,6 +1,7 @@
 // The session, the remote configuration and the reload, against the local backend.
 #include "Engine/Application/Application.h"
 #include "Engine/Preferences/Preferences.h"
+#include "Engine/Scene/SceneManager.h"
 #include "Engine/Text/Dates.h"
 #include "Engine/Text/Strings.h"
 #include "Engine/Time/Time.h"
@@ -16,6 +17,9 @@
 #include "GameSupport/BackendTest.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <regex>
 
 namespace Quorvane::Framework {
 namespace {
@@ -93,28 +97,47 @@ TEST_F(BackendConnection, TheFirstStartRegistersAndTheSecondRestoresTheSamePlaye
 }
 
 TEST_F(BackendConnection, AnAccountIdThatIsNoPlainNameMovesNoFolder) {
-    Get<Preferences>().SetString("LastUserId", "Local-1");
     dataFolder.Write("users/Local-1/notes", "kept");
-    backend.AddFault("register", {.tamper = [](std::string& body) {
-                         body = Strings::ReplaceAll(body, R"("id":")", R"("id":"../)");
-                     }});
-    EXPECT_THAT(LogIn(), testing::StartsWith("../"));
-    EXPECT_TRUE(exists(dataFolder.Path() / "users/Local-1/notes"));
+    // As they stand in JSON.
+    for (const std::string id : {"..", ".", "", "../x", "a/b", R"(a\\b)"}) {
+        Launch();
+        Get<Preferences>().SetString("LastUserId", "Local-1");
+        backend.ClearFaults();
+        backend.AddFault("sessions/", {.tamper = [id](std::string& body) {
+                             body = std::regex_replace(body, std::regex(R"("id":"[^"]*")"), R"("id":")" + id + '"');
+                         }});
+        LogIn();
+        EXPECT_TRUE(exists(dataFolder.Path() / "users/Local-1/notes")) << id;
+    }
+    EXPECT_EQ(Saved("LastUserId"), R"(a\b)");
 }
 
 TEST_F(BackendConnection, ABackendInTroubleIsRetriedWithTheSameTokenUntilItComesBack) {
     const std::string account = LogIn();
     Launch();
-    for (const int status : {500, 503, 408, 429})
-        backend.AddFault("refresh", {.status = status, .times = 1});
+    // Nor does an answer that says yes in words that cannot be read.
+    const LocalBackend::Fault troubles[] = {{.status = 500},
+                                            {.status = 503},
+                                            {.status = 408},
+                                            {.status = 429},
+                                            {.status = 200, .body = "<html>"},
+                                            {.status = 200, .body = R"({"player": {"id": "someone"}})"}};
+    for (LocalBackend::Fault fault : troubles) {
+        fault.times = 1;
+        backend.AddFault("refresh", fault);
+    }
     backend.TakeDown();
     Task<> step = SessionStep();
     ASSERT_TRUE(RunUntilHeard("restore failed: ErrorNetworkFailure"));
     backend.BringUp();
     Finish(std::move(step), Minutes);
 
-    EXPECT_GE(Get<Time>().Now(), 1 + 3 + 5 + 10 + 30 + 60);
+    EXPECT_GE(Get<Time>().Now(), 1 + 3 + 5 + 10 + 30 + 60 + 60);
     EXPECT_EQ(Session().GetHalvexAccountId(), account);
+    std::set<std::string> tokens;
+    for (const LocalBackend::ReceivedRequest& request : backend.Received("refresh"))
+        tokens.insert(ParseJson(request.body)["refreshToken"].get<std::string>());
+    EXPECT_EQ(tokens.size(), 1u);
     EXPECT_EQ(backend.Received("register").size(), 1u);
 }
 
@@ -243,6 +266,7 @@ TEST_F(BackendConnection, ALateConfigurationIsTakenButNotAnnounced) {
 
 TEST_F(BackendConnection, CallersDuringALoginShareItAndAForcedRetryGetsANewSession) {
     Task<> step = SessionStep();
+    EXPECT_TRUE(Handler().IsLoginInProgress() && !Handler().IsLoggedIn());
     auto asked = Session().GetAsync();
     EXPECT_TRUE(Session().RetryLogin().IsDone());
     const auto session = Finish(std::move(asked));
@@ -253,6 +277,41 @@ TEST_F(BackendConnection, CallersDuringALoginShareItAndAForcedRetryGetsANewSessi
     EXPECT_TRUE(Handler().IsLoggedIn());
     EXPECT_NE(Session().Get(), session);
     EXPECT_TRUE(session->IsAlive());
+}
+
+TEST_F(BackendConnection, AFrameworkRestartOrAReloadDoesEverythingOnceMoreAndNoMore) {
+    auto& setup = Service<OrbinStandardSetupConfigs>();
+    const auto loads = [&] { return TimesHeard("GameParameterData"); };
+    const auto startFramework = [&] {
+        setup.Init();
+        Finish(Service<IHalvexHandlerInitializer>().PreLoadInitAsync());
+        LogIn();
+        const int before = loads();
+        Finish(ConfigurationStep());
+        EXPECT_EQ(loads(), before + 1);
+    };
+    const auto expectRuns = [&](int runs) {
+        EXPECT_EQ(notices, runs);
+        EXPECT_EQ(backend.Received("sessions/").size(), static_cast<std::size_t>(runs));
+        EXPECT_EQ(backend.Received("config").size(), static_cast<std::size_t>(runs));
+    };
+    startFramework();
+    for (const int runs : {2, 3}) {
+        for (IOrbinFrameworkDisposable* service : GetScene().GetContainer().ResolveAll<IOrbinFrameworkDisposable>())
+            service->Dispose();
+        setup.Dispose();
+        startFramework();
+        expectRuns(runs);
+    }
+    const int before = loads();
+    Handler().Reload();
+    ASSERT_TRUE(RunUntil([&] { return Configuration().IsReady(); }));
+    RunSeconds(10);
+    expectRuns(4);
+    EXPECT_EQ(loads(), before + 1);
+    const auto libraries = std::ranges::count_if(Engine().Scenes().Persistent().Objects(),
+                                                 [](const auto& object) { return object->Name() == "Halvex SDK"; });
+    EXPECT_EQ(libraries, 1);
 }
 
 TEST_F(BackendConnection, AReloadOrAShutdownIsCleanAtEveryStageOfStartUp) {

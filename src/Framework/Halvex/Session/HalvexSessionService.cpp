@@ -96,7 +96,7 @@ Task<std::shared_ptr<ISessionAdapter>> HalvexSessionService::GetAsync() {
 }
 
 std::string HalvexSessionService::GetHalvexAccountId() const {
-    const std::optional<std::string> live = IsSessionAlive() ? _session->GetAccountId() : std::nullopt;
+    const std::optional<std::string> live = IsAlive() ? _session->GetAccountId() : std::nullopt;
     return live ? *live : _preferences.GetString(AccountIdKey);
 }
 
@@ -121,7 +121,7 @@ void HalvexSessionService::CreateSession() {
 }
 
 Task<> HalvexSessionService::TryToRestoreSession() {
-    const bool restorable = Session::HasRestorableSession();
+    const bool restorable = Session::HasRestorableSession(Get()->GetParams());
     co_await TaskExtensions::DebugTimer(restorable ? Restore(Get()) : Register(Get()), "OrbinFrameworkInitialization",
                                         restorable ? "RestoreSession" : "RegisterSession");
 }
@@ -145,7 +145,7 @@ Task<> HalvexSessionService::DoLogin() {
     {
         _handler.SetIsLoginInProgress(true);
         const ScopeExit finish([this] { _handler.SetIsLoginInProgress(false); });
-        Debug(fmt::format("Has restorable session: {0}", TextOf(Session::HasRestorableSession())));
+        Debug(fmt::format("Has restorable session: {0}", TextOf(Session::HasRestorableSession(_session->GetParams()))));
         ExponentialBackoffHandler backoff({.delays = {1, 3, 5, 10, 30, 60}});
         co_await WhenAny(backoff.ExecuteWithBackoff([this] { return TryToRestoreSession(); }, "HalvexSessionRestore"),
                          WhenCancelled(_disposal.Token()));

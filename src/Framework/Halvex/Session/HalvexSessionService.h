@@ -50,7 +50,7 @@ public:
     void CreateSession() override;
     Task<> TryToRestoreSession() override;
 
-    bool IsSessionAlive() const { return _session && _session->IsAlive(); }
+    bool IsAlive() const { return _session && _session->IsAlive(); }
     /// Makes and saves a local id if there is no id yet.
     std::string CurrentUserId();
 
