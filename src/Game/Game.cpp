@@ -2,6 +2,7 @@
 
 #include "ApplicationContext/Application/ApplicationService.h"
 #include "ApplicationContext/ApplicationContextTypes.h"
+#include "CustomCursor/CustomCursorTypes.h"
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Scene/SceneManager.h"
@@ -25,6 +26,7 @@ void RegisterGame(Runtime& runtime) {
     RegisterPuzzleTypes(types);
     RegisterSceneGlueTypes(types);
     RegisterSamplesTypes(types);
+    RegisterCustomCursorTypes(types);
     GameDesign::GameLevel::AddLoader(runtime.Assets());
 }
 

@@ -1,13 +1,17 @@
 #include "SceneGlue/SceneGlueTypes.h"
 
 #include "Engine/Serialization/TypeRegistry.h"
+#include "SceneGlue/ApplicationPauseInterstitialHandler.h"
 #include "SceneGlue/CanvasCameraHandler.h"
 #include "SceneGlue/MainSceneInstaller.h"
+#include "SceneGlue/PlatformDependencyHandler.h"
+#include "SceneGlue/RewardedAvailabilityChecker.h"
 
 namespace Quorvane {
 
 void RegisterSceneGlueTypes(TypeRegistry& types) {
-    types.Add<CanvasCameraHandler, MainSceneInstaller>();
+    types.Add<MainSceneInstaller, CanvasCameraHandler, ApplicationPauseInterstitialHandler, RewardedAvailabilityChecker,
+              PlatformDependencyHandler>();
 }
 
 } // namespace Quorvane

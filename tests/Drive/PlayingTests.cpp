@@ -9,7 +9,7 @@
 #include "Engine/UI/UiSystem.h"
 #include "Framework/Gateway/IOrbinFrameworkGateway.h"
 #include "GameDesign/LevelParent.h"
-#include "GameSupport/MockAdProvider.h"
+#include "GameSupport/GatewayWithAds.h"
 
 namespace Quorvane::Testing {
 namespace {
@@ -17,16 +17,6 @@ namespace {
 using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::Not;
-
-struct GatewayWithAds final : Framework::IOrbinFrameworkGateway {
-    bool IsReady() const override { return true; }
-    const Framework::OrbinFrameworkServices& Services() const override { return services; }
-    void Restart() override {}
-    void OnGamePlayed(Framework::GameEvent&, bool) override {}
-
-    ::testing::NiceMock<MockAdProvider> ads;
-    Framework::OrbinFrameworkServices services{.ad = &ads};
-};
 
 constexpr std::string_view TwoPurses = R"({
     "time": 90,
