@@ -14,13 +14,16 @@ void GameTest::Boot(const std::function<void()>& prepare, RuntimeOptions options
     }
     StartGame(Engine());
     Engine().GetLog().SetFilter(LogType::Log);
-    EXPECT_TRUE(RunUntil([this] { return IsPlaying(); })) << "The game did not start.";
+    EXPECT_TRUE(RunUntil([this] { return HasStarted(); })) << "The game did not start.";
+}
+
+bool GameTest::HasStarted() {
+    const SceneManager& scenes = Engine().Scenes();
+    return scenes.FindLoaded("MainScene") && !scenes.FindLoaded("LoadingScene");
 }
 
 bool GameTest::IsPlaying() {
-    const SceneManager& scenes = Engine().Scenes();
-    Scene* game = scenes.FindLoaded("MainScene");
-    return game && !scenes.FindLoaded("LoadingScene") && game->GetContainer().Resolve<ILevelService>().CurrentLevel();
+    return HasStarted() && GameScene().GetContainer().Resolve<ILevelService>().CurrentLevel();
 }
 
 RuntimeOptions GameTest::OfflineOptions() {

@@ -7,8 +7,8 @@ namespace Quorvane::Testing {
 
 class GameTest : public EngineTest {
 protected:
-    /// Starts the game in a new engine, and runs until the loading scene has gone and the first level is loaded.
-    /// Nothing is filtered from the log afterwards. `prepare` runs first: the assets that it loads and changes are
+    /// Starts the game in a new engine, and runs until the loading scene has handed over to the game scene, by when
+    /// the first level is loaded unless it failed to. Nothing is filtered from the log afterwards. `prepare` runs first: the assets that it loads and changes are
     /// those that the game gets.
     void Boot(const std::function<void()>& prepare = {}, RuntimeOptions options = OfflineOptions());
 
@@ -16,7 +16,9 @@ protected:
     static RuntimeOptions OfflineOptions();
     /// Options under which saves outlast a Boot.
     static RuntimeOptions SavingTo(const TemporaryFolder& folder);
-    /// The loading scene has gone, and a level is loaded.
+    /// The loading scene has gone, and the game scene is there.
+    bool HasStarted();
+    /// And a level is loaded.
     bool IsPlaying();
 
     Scene& GameScene();

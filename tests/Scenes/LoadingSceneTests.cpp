@@ -83,18 +83,19 @@ TEST_F(OfflineStart, FillsTheBarWithoutGoingBackAndHandsOverToTheGame) {
     StartGame(Engine());
     ASSERT_TRUE(Engine().Scenes().FindLoaded("LoadingScene"));
     SceneObject& screen = *Engine().Scenes().FindLoaded("LoadingScene")->Objects().front();
-    const Image& bar = screen.FindChild("Fill")->Require<Image>();
-    EXPECT_FALSE(screen.FindChild("Message")->IsActiveSelf()) << "Loading messages are off by default.";
+    const Image& bar = screen.FindChild("Bar/Track/Fill")->Require<Image>();
+    const SceneObject& message = *screen.FindChild("Message");
     float shown = 0;
-    while (!IsPlaying()) {
-        if (!Engine().Scenes().FindLoaded("LoadingScene"))
-            break;
+    bool messageShown = true;
+    while (Engine().Scenes().FindLoaded("LoadingScene")) {
         EXPECT_GE(bar.FillAmount(), shown);
         shown = bar.FillAmount();
+        messageShown = message.IsActiveSelf();
         RunFrames();
     }
     EXPECT_EQ(shown, 1);
-    EXPECT_TRUE(RunUntil([this] { return IsPlaying(); }));
+    EXPECT_FALSE(messageShown) << "Loading messages are off by default.";
+    EXPECT_TRUE(IsPlaying());
     EXPECT_TRUE(GetScene().GetContainer().Resolve<Framework::IOrbinFrameworkInitializer>().IsReady());
 }
 
