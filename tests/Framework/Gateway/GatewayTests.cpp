@@ -16,7 +16,6 @@ namespace {
 using ::testing::_;
 using ::testing::InSequence;
 using ::testing::NiceMock;
-using ::testing::Return;
 
 class HeldInitializer final : public Object, public IOrbinFrameworkInitializer {
 public:
