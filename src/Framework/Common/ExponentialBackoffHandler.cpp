@@ -46,25 +46,53 @@ Task<> ExponentialBackoffHandler::ExecuteWithBackoff(std::function<Task<>()> asy
     const std::string name = operationName.empty() ? "Action" : operationName;
 
     while (true) {
-        token.ThrowIfCancelled();
-        const int attempt = _strategy.GetCurrentAttempt() + 1;
-        const float delay = _strategy.GetCurrentDelay();
-        Report(name, fmt::format("Attempt #{}. Waiting {}s before execution.", attempt, delay));
+        const Attempt attempt = BeginAttempt(name, token);
+        std::exception_ptr outcome;
         try {
-            co_await Delay(delay, token);
-            Report(name, "Executing action.");
+            co_await AwaitTurn(name, attempt, token);
             co_await asyncAction();
-            Report(name, fmt::format("Attempt #{} succeeded.", attempt));
-            Reset();
+        } catch (...) {
+            outcome = std::current_exception();
+        }
+        if (EndAttempt(name, attempt, std::move(outcome)))
             co_return;
-        } catch (const CancelledError&) {
-            Report(name, fmt::format("Attempt #{} canceled.", attempt));
-            throw;
-        } catch (const std::exception& error) {
-            Report(name, fmt::format("Attempt #{} failed: {}", attempt, error.what()));
-            CountFailure(name, std::current_exception());
+    }
+}
+
+ExponentialBackoffHandler::Attempt ExponentialBackoffHandler::BeginAttempt(const std::string& name,
+                                                                           const CancellationToken& token) {
+    token.ThrowIfCancelled();
+    const Attempt attempt{.number = _strategy.GetCurrentAttempt() + 1, .delay = _strategy.GetCurrentDelay()};
+    Report(name, fmt::format("Attempt #{}. Waiting {}s before execution.", attempt.number, attempt.delay));
+    return attempt;
+}
+
+Task<> ExponentialBackoffHandler::AwaitTurn(std::string name, Attempt attempt, CancellationToken token) {
+    co_await Delay(attempt.delay, token);
+    Report(name, "Executing action.");
+}
+
+bool ExponentialBackoffHandler::EndAttempt(const std::string& name, const Attempt& attempt,
+                                           std::exception_ptr outcome) {
+    if (!outcome) {
+        try {
+            Report(name, fmt::format("Attempt #{} succeeded.", attempt.number));
+            Reset();
+            return true;
+        } catch (...) {
+            outcome = std::current_exception(); // What the log's hook throws counts as a failure, as it always did.
         }
     }
+    try {
+        std::rethrow_exception(outcome);
+    } catch (const CancelledError&) {
+        Report(name, fmt::format("Attempt #{} canceled.", attempt.number));
+        throw;
+    } catch (const std::exception& error) {
+        Report(name, fmt::format("Attempt #{} failed: {}", attempt.number, error.what()));
+        CountFailure(name, outcome);
+    }
+    return false; // Anything that is no std::exception has passed on, unlogged.
 }
 
 std::function<Task<>()> ExponentialBackoffHandler::AsAsync(std::function<void()> action) {

@@ -52,6 +52,23 @@ public:
 
     void Reset() { _strategy.Reset(); }
 
+    // ExecuteWithBackoff taken apart, for a caller that keeps its own loop and so need not nest one call in another:
+    // BeginAttempt, AwaitTurn, the action, then EndAttempt with what came of it, until EndAttempt gives true.
+    // The log lines, waits, counts and errors are those of ExecuteWithBackoff, which is built on these.
+
+    struct Attempt {
+        int number = 0;  ///< From 1.
+        float delay = 0; ///< Seconds of game time before it.
+    };
+
+    /// Throws CancelledError, before logging anything, when the token is cancelled.
+    Attempt BeginAttempt(const std::string& name, const CancellationToken& token);
+    /// The wait before the attempt.
+    Task<> AwaitTurn(std::string name, Attempt attempt, CancellationToken token);
+    /// `outcome` is what the wait or the action threw, or null. True when the operation has succeeded, false when it
+    /// is to be tried again. A cancellation passes on, and so does the Error of the last allowed attempt.
+    bool EndAttempt(const std::string& name, const Attempt& attempt, std::exception_ptr outcome);
+
 private:
     static std::function<Task<>()> AsAsync(std::function<void()> action);
 

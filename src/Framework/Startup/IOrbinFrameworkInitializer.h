@@ -13,7 +13,7 @@ namespace Quorvane::Framework {
 
 enum class InitializationPhase { PreLoad = 0, Load = 1, PostLoad = 2 };
 
-/// "PreLoad", "Load" or "PostLoad", as the analytics name them.
+/// "PreLoad", "Load" or "PostLoad", as the analytics name them. Throws ArgumentError for any other value.
 std::string_view PhaseName(InitializationPhase phase);
 
 /// One named step. The participant is null when nothing in this build serves the step.
@@ -35,7 +35,7 @@ public:
 
     /// True after the load phase, and again after each post-load phase; false after OnDispose.
     virtual bool IsReady() const = 0;
-    /// May pass 1 once start-up is over: readers clamp it.
+    /// From 0 to 1 over the pre-load and load phases of each start-up, never falling meanwhile; readers clamp it.
     virtual const Observable<float>& Progress() const = 0;
     /// The loading message to show. Empty until the first one.
     virtual const Observable<std::optional<std::string>>& CurrentLoadingInfo() const = 0;
