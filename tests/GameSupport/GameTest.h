@@ -8,8 +8,8 @@ namespace Quorvane::Testing {
 class GameTest : public EngineTest {
 protected:
     /// Starts the game in a new engine, and runs until the loading scene has handed over to the game scene, by when
-    /// the first level is loaded unless it failed to. Nothing is filtered from the log afterwards. `prepare` runs first: the assets that it loads and changes are
-    /// those that the game gets.
+    /// the first level is loaded unless it failed to. Nothing is filtered from the log afterwards. `prepare` runs
+    /// first: the assets that it loads and changes are those that the game gets.
     void Boot(const std::function<void()>& prepare = {}, RuntimeOptions options = OfflineOptions());
 
     /// Without a backend: start-up takes the configuration from its cache or its defaults.

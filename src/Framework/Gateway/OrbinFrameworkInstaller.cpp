@@ -11,6 +11,8 @@
 #include "Framework/Logging/DebugAdapter.h"
 #include "Framework/Save/SaveService.h"
 #include "Framework/Settings/OrbinFrameworkSettings.h"
+#include "Framework/Startup/LoadingStepProvider.h"
+#include "Framework/Startup/OrbinFrameworkInitializer.h"
 
 namespace Quorvane::Framework {
 
@@ -27,7 +29,9 @@ void OrbinFrameworkInstaller::InstallBindings(Container& container) {
 
 void OrbinFrameworkGatewayInstaller::Install(Container& container) {
     container.Bind<OrbinFrameworkGateway, IOrbinFrameworkGateway>();
+    container.Bind<OrbinFrameworkInitializer, IOrbinFrameworkInitializer>();
     container.Bind<OrbinFrameworkDisposer, IOrbinFrameworkDisposer>();
+    container.Bind<LoadingStepProvider, ILoadingStepProvider>();
     DeclareSignals<SceneLoadSignal>(container);
 }
 

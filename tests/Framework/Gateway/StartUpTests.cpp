@@ -15,15 +15,15 @@ protected:
     IOrbinFrameworkGateway& Gateway() { return GetScene().GetContainer().Resolve<IOrbinFrameworkGateway>(); }
 
     void HearFramework() {
-        OrbinLog::SetOnLog([lines = _lines](std::string_view, std::string_view message) { lines->emplace_back(message); });
+        OrbinLog::SetOnLog(
+            [lines = _lines](std::string_view, std::string_view message) { lines->emplace_back(message); });
     }
 
     int TimesLogged(std::string_view message) const { return static_cast<int>(std::ranges::count(*_lines, message)); }
 
     int GatewayHelpers() {
-        return static_cast<int>(std::ranges::count_if(GetScene().Objects(), [](const auto& object) {
-            return object->Name() == "OrbinFrameworkGatewayHelper";
-        }));
+        return static_cast<int>(std::ranges::count_if(
+            GetScene().Objects(), [](const auto& object) { return object->Name() == "OrbinFrameworkGatewayHelper"; }));
     }
 
 private:

@@ -142,9 +142,8 @@ TEST_F(LevelServiceTest, SignalsFollowTheirHooks) {
     Service().LevelLoadAndStart();
     RunFrames(5);
     // The first level was loaded and started behind the loading screen, before anyone here could listen.
-    EXPECT_EQ(fmt::to_string(fmt::join(steps, ", ")),
-              "load A, start A, revive A, Revive 1, complete A, Complete 1, "
-              "unload A, PreLoad 2, load B, Load 2, start B, Start 2");
+    EXPECT_EQ(fmt::to_string(fmt::join(steps, ", ")), "load A, start A, revive A, Revive 1, complete A, Complete 1, "
+                                                      "unload A, PreLoad 2, load B, Load 2, start B, Start 2");
 }
 
 TEST_F(LevelServiceTest, LaterRoundsAreShuffledAndLeaveOutTheLevelJustWon) {
