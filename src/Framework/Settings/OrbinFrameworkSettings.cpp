@@ -87,6 +87,9 @@ std::string OrbinFrameworkSettings::GradleVersion() const {
 
 void OrbinFrameworkSettings::Apply(const BackendAccess& access) {
     _serverUrl = access.url.substr(0, access.url.find_last_not_of('/') + 1);
+    // An asset without an environment has no credentials, unless the access brings some.
+    if (!_environmentInfo && access.clientId.empty() && access.clientSecret.empty())
+        return;
     _environmentInfo = SerializableEnvironmentInfo(
         Environment().value_or(""), access.clientId.empty() ? ClientId().value_or("") : access.clientId,
         access.clientSecret.empty() ? ClientSecret().value_or("") : access.clientSecret);

@@ -35,6 +35,45 @@ TEST_F(Settings, ANewAssetHoldsTheDefaultsAndNoEnvironment) {
     EXPECT_FALSE(fresh.NoDevEnvironmentSelected());
 }
 
+TEST_F(Settings, TheBackendAccessFillsOnlyTheCredentialsThatItBrings) {
+    struct Case {
+        bool hasEnvironment;
+        BackendAccess access;
+        const char* url;
+        std::optional<std::string> clientId;
+        std::optional<std::string> clientSecret;
+    };
+    const Case cases[] = {
+        {true, {"http://host:1//", "", "s"}, "http://host:1", "tuppence", "s"},
+        {true, {"http://host", "id", ""}, "http://host", "id", ""},
+        {false, {"", "", ""}, "", std::nullopt, std::nullopt},
+        {false, {"", "id", "s"}, "", "id", "s"},
+    };
+    for (const Case& test : cases) {
+        const AssetRef<OrbinFrameworkSettings> applied =
+            test.hasEnvironment ? Engine().Assets().Copy(*settings) : std::make_shared<OrbinFrameworkSettings>();
+        applied->Apply(test.access);
+        EXPECT_EQ(applied->ServerUrl(), test.url) << test.access.url;
+        EXPECT_EQ(applied->ClientId(), test.clientId) << test.access.url;
+        EXPECT_EQ(applied->ClientSecret(), test.clientSecret) << test.access.url;
+    }
+    EXPECT_FALSE(settings->NoDevEnvironmentSelected());
+    PopulateFromJsonText(*settings, R"({"environmentInfo": {"Environment": "prod"}})");
+    EXPECT_TRUE(settings->NoDevEnvironmentSelected());
+}
+
+TEST_F(Settings, TheReachLevelSetterTakesTheRowsOfDataThatHasThem) {
+    settings->reachLevelEvents = {{5, {"i", "a"}}};
+    const ReachLevelEventsData withoutRows;
+    settings->SetReachLevelEvents(nullptr);
+    settings->SetReachLevelEvents(&withoutRows);
+    EXPECT_EQ(ToJsonText(settings->reachLevelEvents), R"([{"levelIndex":5,"eventId":{"iOS":"i","android":"a"}}])");
+    ReachLevelEventsData rows;
+    PopulateFromJsonText(rows, R"({"reachLevelEventData": [{"levelIndex": 7, "ios": "i7", "android": "a7"}]})");
+    settings->SetReachLevelEvents(&rows);
+    EXPECT_EQ(ToJsonText(settings->reachLevelEvents), R"([{"levelIndex":7,"eventId":{"iOS":"i7","android":"a7"}}])");
+}
+
 TEST_F(Settings, AnImportTakesWhatTheFileHasAndKeepsTheAuthoredIndices) {
     settings->reachLevelEvents = {{5, {}}, {10, {}}, {20, {}}};
     settings->reachDayEvents = {{3, {"i", "a"}}};
