@@ -20,13 +20,13 @@ public:
     static constexpr const char* Placement = "game_paused_interstitial";
 
     void Inject(Injector& injector) override;
+    /// Longer than this outside the game earns an interstitial.
+    int InterstitialThresholdInSeconds() const;
 
 private:
     void OnEnable() override;
     void OnApplicationPause(bool paused);
     void OnResume();
-    /// Longer than this outside the game earns an interstitial.
-    int InterstitialThresholdInSeconds() const;
 
     Handle<Framework::IOrbinFrameworkGateway> _gateway;
     Handle<Framework::OrbinStandardSetupConfigs> _configs;

@@ -10,8 +10,18 @@ void CanvasCameraHandler::Inject(Injector& injector) {
     injector.FillWithId(_uiCamera, "UICamera");
 }
 
+Canvas& CanvasCameraHandler::GetCanvas() {
+    if (!_canvas)
+        _canvas = &Owner().Require<Canvas>();
+    return *_canvas;
+}
+
+void CanvasCameraHandler::SetCanvas(Canvas& canvas) {
+    _canvas = &canvas;
+}
+
 void CanvasCameraHandler::OnCreate() {
-    Owner().Require<Canvas>().SetWorldCamera(_uiCamera.Get());
+    GetCanvas().SetWorldCamera(_uiCamera.Get());
 }
 
 } // namespace Quorvane

@@ -48,7 +48,7 @@ TEST_F(MouseCursor, StandsInForTheSystemPointerWithThePivotOfItsSpriteAtTheMouse
     EXPECT_EQ(Pivot(), Vector2(0.25f, 1)) << "measured in the sprite's own rectangle";
     Push(MouseMoveEvent{{120, 340}});
     EXPECT_EQ(_cursor->Position(), Vector3(120, 340, 0));
-    EXPECT_EQ(Scale(), 2);
+    EXPECT_EQ(_cursor->LocalScale(), Vector3(2));
 
     _canvas->SetActive(false);
     EXPECT_TRUE(Get<Application>().IsCursorVisible()) << "the system pointer comes back where this one is gone";
@@ -59,7 +59,9 @@ TEST_F(MouseCursor, SwellsByATenthInAnEighthOfASecondWhileTheButtonIsHeld) {
     RunFrames(3);
     EXPECT_GT(Scale(), 2);
     EXPECT_LT(Scale(), 2.2f);
-    RunFrames(5);
+    RunFrames(3);
+    EXPECT_LT(Scale(), 2.2f) << "not before an eighth of a second";
+    RunFrames(1);
     EXPECT_FLOAT_EQ(Scale(), 2.2f);
     RunSeconds(1);
     EXPECT_FLOAT_EQ(Scale(), 2.2f);
@@ -68,7 +70,9 @@ TEST_F(MouseCursor, SwellsByATenthInAnEighthOfASecondWhileTheButtonIsHeld) {
     RunFrames(3);
     EXPECT_LT(Scale(), 2.2f);
     EXPECT_GT(Scale(), 2);
-    RunFrames(5);
+    RunFrames(3);
+    EXPECT_GT(Scale(), 2);
+    RunFrames(1);
     EXPECT_FLOAT_EQ(Scale(), 2);
 }
 

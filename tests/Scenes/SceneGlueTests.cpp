@@ -1,7 +1,10 @@
 #include "Engine/Injection/Container.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/UI/Canvas.h"
 #include "Framework/Configs/OrbinFrameworkConfigs.h"
 #include "Framework/Configs/OrbinStandardSetupConfigs.h"
 #include "GameSupport/GatewayWithAds.h"
+#include "SceneGlue/CanvasCameraHandler.h"
 #include "SceneGlue/RewardedAvailabilityChecker.h"
 #include "SceneGlue/SceneGlueTypes.h"
 #include "Scenes/SceneTest.h"
@@ -169,6 +172,20 @@ TEST_F(SceneGlue, APlatformSwitchKeepsItsObjectOnlyOnATickedPlatform) {
             Spawn(fmt::format(R"({{"components": {{"PlatformDependencyHandler": {{{}}}}}}})", test.flags));
         EXPECT_EQ(object.IsActiveSelf(), test.kept) << test.flags << " on the desktop, which counts as Android";
     }
+}
+
+TEST_F(SceneGlue, ACanvasHandlerGivesTheUserInterfaceCameraToItsCanvasOrToTheOneItWasGiven) {
+    auto& uiCamera = Spawn(R"({"components": {"Camera": {"main": false}}})").Require<Camera>();
+    GetScene().GetContainer().BindInstance(uiCamera).WithId("UICamera");
+
+    const SceneObject& own = Spawn(R"({"components": {"Canvas": {"mode": "Camera"}, "CanvasCameraHandler": {}}})");
+    EXPECT_EQ(own.Require<Canvas>().WorldCamera(), &uiCamera);
+
+    auto& other = Spawn(R"({"components": {"Canvas": {"mode": "Camera"}}})").Require<Canvas>();
+    SceneObject& handler = Spawn(R"({"active": false, "components": {"CanvasCameraHandler": {}}})");
+    handler.Require<CanvasCameraHandler>().SetCanvas(other);
+    handler.SetActive(true);
+    EXPECT_EQ(other.WorldCamera(), &uiCamera);
 }
 
 } // namespace
