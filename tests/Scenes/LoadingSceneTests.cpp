@@ -1,17 +1,22 @@
 // The loading scene: its bar, and the hand-over to the game scene.
+#include "Engine/Injection/SignalBus.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Tasks/Waits.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
+#include "Framework/Configs/OrbinFrameworkConfigs.h"
+#include "Framework/Gateway/SceneLoadSignal.h"
 #include "Framework/Startup/IOrbinFrameworkInitializer.h"
 #include "Game/Game.h"
 #include "GameSupport/BackendTest.h"
+#include "GameSupport/GatewayWithAds.h"
 #include "GameSupport/MockAdProvider.h"
 #include "Samples/LoadingScreen/ProgressBar.h"
 #include "Samples/SamplesTypes.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace Quorvane::LoadingScreen {
@@ -74,6 +79,59 @@ TEST_F(Bar, SweepsItsShineAcrossAndPausesBetween) {
     EXPECT_EQ(shine->AnchoredPosition().x, 320) << "It waits at the end.";
     RunSeconds(0.2);
     EXPECT_LT(shine->AnchoredPosition().x, -200) << "And starts again.";
+}
+
+// A start-up that is over before the screen begins.
+class FinishedStartUp final : public Framework::IOrbinFrameworkInitializer {
+public:
+    bool IsReady() const override { return true; }
+    const Observable<float>& Progress() const override { return _progress; }
+    const Observable<std::optional<std::string>>& CurrentLoadingInfo() const override { return _info; }
+    Task<> Init() override { return CompletedTask(); }
+    void OnDispose() override {}
+
+private:
+    Observable<float> _progress{1};
+    Observable<std::optional<std::string>> _info;
+};
+
+class Handover : public Testing::EngineTest {
+protected:
+    Handover() {
+        RegisterSamplesTypes(Engine().Types());
+        Container& container = GetScene().GetContainer();
+        container.BindInstance<Framework::IOrbinFrameworkInitializer>(startUp);
+        container.BindInstance<Framework::IOrbinFrameworkGateway>(gateway);
+        container.BindInstance(configs);
+        SignalBus& bus = SignalBus::Install(container);
+        bus.Declare<Framework::SceneLoadSignal>();
+        _fired = bus.Subscribe<Framework::SceneLoadSignal>([this] { ++signals; });
+    }
+
+    SceneObject& SpawnScreen(std::string_view sceneToLoad) {
+        return Spawn(fmt::format(R"({{"components": {{"CanvasGroup": {{}},
+            "LoadingSceneHandler": {{"sceneToLoad": "{}", "loadingText": "Message"}}}}, "children": [
+            {{"name": "Bar", "components": {{"ProgressBar": {{"filler": "Fill"}}}}, "children": [
+                {{"name": "Fill", "components": {{"RectTransform": {{}}, "Image": {{}}}}}}]}},
+            {{"name": "Message", "components": {{"RectTransform": {{}}, "Text": {{}}}}}}]}})",
+                                 sceneToLoad));
+    }
+
+    FinishedStartUp startUp;
+    Testing::GatewayWithAds gateway;
+    std::shared_ptr<Framework::OrbinFrameworkConfigs> configs = std::make_shared<Framework::OrbinFrameworkConfigs>();
+    int signals = 0;
+
+private:
+    Subscription _fired;
+};
+
+TEST_F(Handover, AGameSceneThatFailsToLoadEndsTheSwitchWithTheScreenStillUp) {
+    const SceneObject& screen = SpawnScreen("Nowhere");
+    RunSeconds(2);
+    EXPECT_EQ(TakeUnhandledErrors(), 1);
+    EXPECT_EQ(screen.Require<CanvasGroup>().Alpha(), 1);
+    EXPECT_EQ(signals, 0) << "The post-load phase must not run without a game scene.";
 }
 
 class OfflineStart : public Testing::GameTest {};

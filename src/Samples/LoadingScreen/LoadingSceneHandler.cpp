@@ -74,11 +74,12 @@ Task<> LoadingSceneHandler::Run() {
 
 Task<> LoadingSceneHandler::LoadScene() {
     SceneManager& scenes = Owner().GetScene().Manager();
-    const Task<> loading = scenes.LoadAsync(_sceneToLoad, LoadSceneMode::Additive);
+    Task<> loading = scenes.LoadAsync(_sceneToLoad, LoadSceneMode::Additive);
     while (!loading.IsDone()) {
         GetProgressBar().UpdateProgress(0, StartupShare, 1);
         co_await NextFrame();
     }
+    loading.Result(); // A game scene that failed to load ends the switch, so that the screen never fades to nothing.
     GetProgressBar().UpdateProgress(1, StartupShare, 1);
     co_await DelayFrames(10);
     co_await WaitUntil([&scenes] {

@@ -50,8 +50,11 @@ void ProgressBarShineEffect::Inject(Injector& injector) {
     _time = &injector.Get<Time>();
 }
 
-void ProgressBarShineEffect::OnStart() {
+void ProgressBarShineEffect::OnCreate() {
     _rectTransform = &Owner().Require<RectTransform>();
+}
+
+void ProgressBarShineEffect::OnStart() {
     Sweep().Detach();
 }
 

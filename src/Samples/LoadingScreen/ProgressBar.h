@@ -41,6 +41,7 @@ public:
     void Inject(Injector& injector) override;
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     Task<> Sweep();
 

@@ -136,6 +136,8 @@ TEST_F(Gateway, KeepsOneListenerObjectInThePersistentScene) {
     const auto helpers = std::ranges::count_if(
         GetScene().Objects(), [](const auto& object) { return object->Name() == "OrbinFrameworkGatewayHelper"; });
     EXPECT_EQ(helpers, 1);
+    SetPaused(true);
+    EXPECT_EQ(handler.pauses, std::vector{true}) << "Each pause is handled once.";
 }
 
 TEST_F(Gateway, TellsTheGameOfFocus) {
