@@ -68,11 +68,11 @@ protected:
                                                        const std::string& remote) { return remote; };
 };
 
-TEST_F(StorageService, BeforeItsStepOrOfflineItAnswersANetworkFailureAtOnce) {
+TEST_F(StorageService, BeforeItsStepLoggedOutOrOfflineItAnswersANetworkFailureAtOnce) {
     for (const bool offline : {false, true}) {
         Launch(offline);
-        if (offline)
-            StartUp();
+        // Online, the step runs before anybody has logged in.
+        offline ? StartUp() : Finish(Service<IStorageServiceInitializer>().LoadInitAsync());
         EXPECT_FALSE(Storage().IsReady());
         auto written = Storage().Set("progress", Progress{3, {"red"}}, keepTheirs, ModeRaw);
         auto read = Storage().Get<Progress>("progress");
@@ -85,6 +85,7 @@ TEST_F(StorageService, BeforeItsStepOrOfflineItAnswersANetworkFailureAtOnce) {
         EXPECT_EQ(byAccount.Result().errorCode, ErrorNetworkFailure);
     }
     EXPECT_EQ(Requests(), 0u);
+    EXPECT_EQ(TimesHeard("Nobody is logged in"), 1);
 }
 
 TEST_F(StorageService, TypedValuesGoAndComeBackInEitherMode) {
