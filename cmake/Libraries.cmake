@@ -4,7 +4,7 @@ find_package(fmt REQUIRED)
 
 # Each becomes the target PkgConfig::<name>.
 foreach(library IN ITEMS
-        bullet cpp-httplib egl freetype2 glesv2 harfbuzz icu-i18n icu-uc libcrypto libcurl liburiparser sdl2 sqlite3 stb)
+        bullet cpp-httplib egl freetype2 glesv2 harfbuzz icu-i18n icu-uc libcrypto libcurl liblzma liburiparser sdl2 sqlite3 stb)
     pkg_check_modules(${library} REQUIRED QUIET IMPORTED_TARGET ${library})
 endforeach()
 

@@ -5,6 +5,7 @@
 #include "Framework/Halvex/HalvexHandler.h"
 #include "Framework/Halvex/Session/HalvexSessionService.h"
 #include "Framework/Halvex/Session/SessionAdapterFactory.h"
+#include "Framework/Halvex/Storage/HalvexStorage.h"
 
 namespace Quorvane::Framework {
 namespace {
@@ -23,6 +24,7 @@ void OrbinHalvexInstaller::Install(Container& container) {
     InstallSession(container);
     container.Bind<HalvexHandler, IHalvexHandlerProvider, IHalvexHandlerInitializer, IOrbinFrameworkDisposable>();
     container.Bind<HalvexAppConfiguration, IAppConfigurationProvider, IAppConfigurationInitializer>();
+    container.Bind<HalvexStorage, IStorageProvider, IStorageServiceInitializer, IOrbinFrameworkDisposable>();
 }
 
 } // namespace Quorvane::Framework

@@ -27,4 +27,6 @@ void RevokeAccessTokens(Database& state);
 void AddConfigurationRoutes(Backend& backend);
 inline constexpr const char* ConfigurationFile = "configuration.json";
 
+void AddStorageRoutes(Backend& backend);
+
 } // namespace Quorvane::LocalBackend
