@@ -51,6 +51,7 @@ Backend::Backend(const ServerOptions& options)
         AddPlayerRoutes(*this);
         AddSessionRoutes(*this);
         AddConfigurationRoutes(*this);
+        AddAnalyticsRoutes(*this);
     });
 }
 

@@ -27,4 +27,7 @@ void RevokeAccessTokens(Database& state);
 void AddConfigurationRoutes(Backend& backend);
 inline constexpr const char* ConfigurationFile = "configuration.json";
 
+void AddAnalyticsRoutes(Backend& backend);
+std::vector<AnalyticsEvent> AnalyticsEvents(Database& state);
+
 } // namespace Quorvane::LocalBackend
