@@ -6,6 +6,7 @@
 #include "Framework/Logging/DebugAdapter.h"
 #include "Framework/Providers/IHalvexAnalyticsProvider.h"
 #include "Framework/Providers/IHalvexHandlerProvider.h"
+#include "Framework/Providers/IIAPProvider.h"
 #include "Framework/Providers/ISessionProvider.h"
 #include "Framework/Settings/OrbinFrameworkSettings.h"
 #include "Framework/Startup/IOrbinFrameworkInitializable.h"
@@ -20,13 +21,47 @@ namespace {
 constexpr std::string_view FieldsKey = "Halvex.Profile.Fields.Save";
 constexpr double Minutes = 600;
 
+class MockPurchases : public IIAPProvider {
+public:
+    MOCK_METHOD(Task<>, RefreshCatalog, (), (override));
+
+    MOCK_METHOD(void, Dispose, (), (override));
+    MOCK_METHOD(bool, IsReady, (), (const, override));
+    MOCK_METHOD(bool, IsPurchaseInProgress, (), (const, override));
+    MOCK_METHOD(bool, IsOperationInProgress, (), (const, override));
+    MOCK_METHOD(IWallet*, Wallet, (), (const, override));
+    MOCK_METHOD(void, BuyProduct, (const IBaseIAPProduct&, PurchaseProperties, bool), (override));
+    MOCK_METHOD(void, BuyProduct, (const std::string&, PurchaseProperties, bool), (override));
+    MOCK_METHOD(void, RestorePurchases, (std::function<void(bool)>), (override));
+    MOCK_METHOD(void, ProcessInitPurchase, (), (override));
+    MOCK_METHOD(std::shared_ptr<IBaseIAPProduct>, GetProduct, (const std::string&), (const, override));
+    MOCK_METHOD(Products, GetProductsByProperty, (const std::string&, const std::string&), (const, override));
+    MOCK_METHOD(Products, GetAllProducts, (), (const, override));
+    MOCK_METHOD(std::optional<std::string>, GetLocalizedProductPriceString, (const std::string&), (const, override));
+    MOCK_METHOD(std::optional<std::string>, GetLocalizedCurrencyCode, (const std::string&), (const, override));
+    MOCK_METHOD(std::optional<std::string>, TryGetLocalizedCurrencySymbol, (const std::string&), (const, override));
+    MOCK_METHOD(float, GetLocalizedProductPrice, (const std::string&), (const, override));
+    MOCK_METHOD(bool, DidPurchasedItem, (const std::string&), (const, override));
+    MOCK_METHOD(bool, DidPurchasedItem, (const IBaseIAPProduct*), (const, override));
+    MOCK_METHOD(std::vector<PurchaseHistory>, GetPurchaseHistory, (bool), (const, override));
+    MOCK_METHOD(std::optional<OrbinSubscriptionInfo>, GetSubscriptionInfo, (const std::string&), (const, override));
+    MOCK_METHOD(bool, HasActiveSubscription, (), (const, override));
+};
+
+Task<> FailingRefresh() {
+    throw Error("The store is closed.");
+    co_return;
+}
+
 class HalvexAnalytics : public Testing::BackendTest {
 protected:
     HalvexAnalytics() { Launch(); }
 
-    void Launch(bool offline = false) {
+    void Launch(bool offline = false, IIAPProvider* purchases = nullptr) {
         StartEngine(offline);
         Container& container = GetScene().GetContainer();
+        if (purchases)
+            container.BindInstance<IIAPProvider>(*purchases);
         DebugAdapterInstaller().InstallBindings(container);
         OrbinFrameworkSettings::Install(container);
         OrbinHalvexInstaller::Install(container);
@@ -139,6 +174,18 @@ TEST_F(HalvexAnalytics, EventsThatFindTheBackendDownArriveAfterTheNextStart) {
     backend.BringUp();
     StartUp();
     EXPECT_TRUE(Sent("while down").is_object());
+}
+
+TEST_F(HalvexAnalytics, ACatalogIsRefreshedOnlyWhenAskedAndItsFailureStaysWithTheChannel) {
+    testing::StrictMock<MockPurchases> purchases;
+    Launch(false, &purchases);
+    Analytics().SetUserProperties({{"a", 1}}, true); // Before there is a session.
+    StartUp();
+    EXPECT_CALL(purchases, RefreshCatalog()).WillOnce(FailingRefresh);
+    Analytics().SetUserProperty("b", 2, true);
+    Analytics().SetUserProperties({{"c", 3}}, false);
+    RunSeconds(1);
+    EXPECT_EQ(TimesHeard("The store is closed."), 1);
 }
 
 TEST_F(HalvexAnalytics, AFrameworkRestartStartsItOnceMoreAndAReloadLeavesItAlone) {
