@@ -188,7 +188,7 @@ TEST_F(HalvexAnalytics, ACatalogIsRefreshedOnlyWhenAskedAndItsFailureStaysWithTh
     EXPECT_EQ(TimesHeard("The store is closed."), 1);
 }
 
-TEST_F(HalvexAnalytics, AFrameworkRestartStartsItOnceMoreAndAReloadLeavesItAlone) {
+TEST_F(HalvexAnalytics, AFrameworkRestartStartsItOnceMoreAndAReloadOnlyMovesItToTheNewSession) {
     StartUp();
     for (const int run : {1, 2}) {
         for (IOrbinFrameworkDisposable* service : GetScene().GetContainer().ResolveAll<IOrbinFrameworkDisposable>())
@@ -201,12 +201,17 @@ TEST_F(HalvexAnalytics, AFrameworkRestartStartsItOnceMoreAndAReloadLeavesItAlone
     }
     EXPECT_TRUE(Arrived("disposed").empty());
 
+    Analytics().SetUserProperties({{"kept", 1}}, false);
     const int starts = TimesHeard("Account Id : ");
     Service<IHalvexHandlerProvider>().Reload();
+    Analytics().TrackEvent("during the reload");
     ASSERT_TRUE(RunUntil([&] { return Service<ISessionProvider>().IsReady(); }, Minutes));
-    RunSeconds(10);
     EXPECT_TRUE(Analytics().IsReady());
+    Analytics().TrackEvent("after the reload");
+    EXPECT_EQ(Sent("during the reload")["up.kept"], 1);
+    EXPECT_EQ(Sent("after the reload")["up.kept"], 1);
     EXPECT_EQ(TimesHeard("Account Id : "), starts);
+    EXPECT_EQ(nlohmann::json::parse(Service<ISessionProvider>().Get()->GetProfileFieldsAsJsonString())["kept"], 1);
 }
 
 } // namespace

@@ -73,11 +73,13 @@ Task<> HalvexAnalyticsService::LoadInitAsync() {
 void HalvexAnalyticsService::Dispose() {
     _isReady = false;
     _analytics.reset();
+    _analyticsSession.reset();
 }
 
 void HalvexAnalyticsService::Start() {
     const std::shared_ptr<ISessionAdapter> session = _session.Get();
     _analytics = std::make_unique<Veltra::Halvex::Analytics>(session->GetAdapter());
+    _analyticsSession = session;
     Json fields = ReadSavedFields();
     for (const UserPropertyData& property : _settings.defaultUserProperties) {
         if (!fields.contains(property.userPropertyKey))
@@ -91,6 +93,17 @@ void HalvexAnalyticsService::Start() {
         SetProfileField(name, value, false);
     _isReady = true;
     Debug("Account Id : " + session->GetAccountId().value_or(""));
+}
+
+// After a reload the old session is gone, and with it the way to send. What was logged meanwhile waits in the
+// library's queue, which the new object sends.
+void HalvexAnalyticsService::FollowSession() {
+    const auto session = Session();
+    if (!_analytics || !session || session == _analyticsSession || !_session.IsReady())
+        return;
+    _analytics = std::make_unique<Veltra::Halvex::Analytics>(session->GetAdapter());
+    _analyticsSession = session;
+    session->SetProfileFields(*_userProperties);
 }
 
 // Unreadable fields are taken as none, for a step that failed on them would fail at every start.
@@ -120,6 +133,7 @@ void HalvexAnalyticsService::TakeSavedFields() {
 }
 
 void HalvexAnalyticsService::TrackEvent(const std::string& eventName, const AnalyticsParameters& parameters) {
+    FollowSession();
     if (!_analytics)
         return;
     Json sent = ToJson(parameters);
@@ -151,12 +165,14 @@ void HalvexAnalyticsService::SetUserProperties(const AnalyticsParameters& proper
 }
 
 void HalvexAnalyticsService::LogPostInstallEvent(const std::string& eventName) {
+    FollowSession();
     if (_analytics)
         _analytics->LogPostInstallEvent(eventName);
 }
 
 // The session is given all the fields that are known, since it replaces the ones that it has.
 void HalvexAnalyticsService::SetProfileFields(const Json& fields, bool refreshCatalog) {
+    FollowSession();
     TakeSavedFields();
     _userProperties->update(fields);
     if (const auto session = Session()) {
@@ -166,6 +182,7 @@ void HalvexAnalyticsService::SetProfileFields(const Json& fields, bool refreshCa
 }
 
 void HalvexAnalyticsService::SetProfileField(const std::string& name, const Json& value, bool refreshCatalog) {
+    FollowSession();
     TakeSavedFields();
     (*_userProperties)[name] = value;
     if (const auto session = Session()) {

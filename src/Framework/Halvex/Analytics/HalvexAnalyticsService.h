@@ -1,6 +1,7 @@
 // The backend's own analytics channel: the events go to the client library's event log with the player's user
 // properties attached, and the user properties become the session's profile fields, which are kept between runs.
-// A backend reload leaves it alone; a framework restart disposes it and starts it again.
+// A backend reload does not restart it: it follows the new session once that is ready. A framework restart disposes
+// it and starts it again.
 #pragma once
 
 #include "Engine/Core/Object.h"
@@ -49,6 +50,7 @@ public:
 
 private:
     void Start();
+    void FollowSession();
     Json ReadSavedFields() const;
     void TakeSavedFields();
     void SetProfileFields(const Json& fields, bool refreshCatalog);
@@ -64,6 +66,8 @@ private:
     IIAPProvider* _purchases;
     Preferences& _preferences;
     std::unique_ptr<Veltra::Halvex::Analytics> _analytics;
+    /// The one that `_analytics` was built on.
+    std::shared_ptr<ISessionAdapter> _analyticsSession;
     /// An object: every profile field set so far.
     std::unique_ptr<Json> _userProperties;
     /// An object: what was set before start-up, the first value of each name.
