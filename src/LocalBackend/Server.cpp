@@ -123,6 +123,11 @@ void Server::RevokeAccessTokens() {
     LocalBackend::RevokeAccessTokens(_parts->backend.State());
 }
 
+std::vector<AnalyticsEvent> Server::AnalyticsEvents() const {
+    const std::lock_guard lock(_parts->mutex);
+    return LocalBackend::AnalyticsEvents(_parts->backend.State());
+}
+
 void Server::TakeDown() {
     _parts->saboteur.SetDown(true);
     _parts->listener.reset();

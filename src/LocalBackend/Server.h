@@ -33,6 +33,14 @@ struct Fault {
     std::optional<int> times{};
 };
 
+/// One that the event log took, as it stands there.
+struct AnalyticsEvent {
+    std::string playerId;
+    std::string name;
+    /// JSON text of an object.
+    std::string parameters;
+};
+
 struct ReceivedRequest {
     std::string method;
     std::string path;
@@ -59,6 +67,8 @@ public:
     void SetBan(const std::string& playerId, std::optional<std::int64_t> until);
     void ErasePlayer(const std::string& playerId);
     void RevokeAccessTokens();
+    /// In the order in which they came, each once.
+    std::vector<AnalyticsEvent> AnalyticsEvents() const;
 
     // For tests.
 

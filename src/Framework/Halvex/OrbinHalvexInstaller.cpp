@@ -1,6 +1,7 @@
 #include "Framework/Halvex/OrbinHalvexInstaller.h"
 
 #include "Engine/Injection/Container.h"
+#include "Framework/Halvex/Analytics/HalvexAnalyticsService.h"
 #include "Framework/Halvex/AppConfigs/HalvexAppConfiguration.h"
 #include "Framework/Halvex/HalvexHandler.h"
 #include "Framework/Halvex/Session/HalvexSessionService.h"
@@ -23,6 +24,8 @@ void InstallSession(Container& container) {
 void OrbinHalvexInstaller::Install(Container& container) {
     InstallSession(container);
     container.Bind<HalvexHandler, IHalvexHandlerProvider, IHalvexHandlerInitializer, IOrbinFrameworkDisposable>();
+    container.Bind<HalvexAnalyticsService, IHalvexAnalyticsProvider, IHalvexAnalyticsInitializer,
+                   IOrbinFrameworkDisposable>();
     container.Bind<HalvexAppConfiguration, IAppConfigurationProvider, IAppConfigurationInitializer>();
     container.Bind<HalvexStorage, IStorageProvider, IStorageServiceInitializer, IOrbinFrameworkDisposable>();
 }

@@ -52,6 +52,7 @@ Backend::Backend(const ServerOptions& options)
         AddSessionRoutes(*this);
         AddConfigurationRoutes(*this);
         AddStorageRoutes(*this);
+        AddAnalyticsRoutes(*this);
     });
 }
 

@@ -28,5 +28,7 @@ void AddConfigurationRoutes(Backend& backend);
 inline constexpr const char* ConfigurationFile = "configuration.json";
 
 void AddStorageRoutes(Backend& backend);
+void AddAnalyticsRoutes(Backend& backend);
+std::vector<AnalyticsEvent> AnalyticsEvents(Database& state);
 
 } // namespace Quorvane::LocalBackend
