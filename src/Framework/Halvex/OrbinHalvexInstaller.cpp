@@ -2,7 +2,9 @@
 
 #include "Engine/Injection/Container.h"
 #include "Framework/Halvex/AppConfigs/HalvexAppConfiguration.h"
+#include "Framework/Halvex/Assets/HalvexAssets.h"
 #include "Framework/Halvex/HalvexHandler.h"
+#include "Framework/Halvex/LiveOps/HalvexLiveOpsCalendar.h"
 #include "Framework/Halvex/Session/HalvexSessionService.h"
 #include "Framework/Halvex/Session/SessionAdapterFactory.h"
 
@@ -23,6 +25,9 @@ void OrbinHalvexInstaller::Install(Container& container) {
     InstallSession(container);
     container.Bind<HalvexHandler, IHalvexHandlerProvider, IHalvexHandlerInitializer, IOrbinFrameworkDisposable>();
     container.Bind<HalvexAppConfiguration, IAppConfigurationProvider, IAppConfigurationInitializer>();
+    container.Bind<HalvexAssets, IAssetsProvider, IAssetsServiceInitializer>();
+    container.Bind<HalvexLiveOpsCalendar, ILiveOpsCalendarProvider, ILiveOpsCalendarInitializer,
+                   IOrbinFrameworkAddonInitializable, IOrbinFrameworkDisposable>();
 }
 
 } // namespace Quorvane::Framework
