@@ -74,15 +74,15 @@ struct Server::Parts {
         // The library would cut every answer to the range asked for, a refusal's too, and keep its status. The
         // routes that serve ranges do it themselves.
         const_cast<httplib::Request&>(request).ranges.clear();
-        const Fault fault = saboteur.Meet({request.method, request.target, request.body});
+        const std::string range = request.get_header_value("Range");
+        const Fault fault = saboteur.Meet({request.method, request.target, request.body, range});
         response.status = fault.status;
         std::string body = fault.body;
         std::string type = "application/json";
         if (fault.status == 0) {
             const std::lock_guard lock(mutex);
             Reply reply = backend.Handle(request.method, request.target,
-                                         request.get_header_value("Veltra-Access-Token"), request.body,
-                                         request.get_header_value("Range"));
+                                         request.get_header_value("Veltra-Access-Token"), request.body, range);
             response.status = reply.status;
             body = std::move(reply.body);
             type = std::move(reply.contentType);

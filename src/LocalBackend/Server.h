@@ -39,6 +39,8 @@ struct ReceivedRequest {
     std::string method;
     std::string path;
     std::string body;
+    /// The Range header, if any.
+    std::string range{};
 };
 
 class Server {

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <map>
+#include <variant>
 #include <vector>
 
 namespace Quorvane::Veltra::Halvex {

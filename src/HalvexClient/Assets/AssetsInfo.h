@@ -13,7 +13,7 @@ struct AssetsInfo {
     /// SHA-256 of the file, in hexadecimal.
     std::string hash;
     std::string cdnUrl;
-    std::int64_t size = 0; ///< In bytes.
+    std::int64_t size = 0;     ///< In bytes.
     std::int64_t modified = 0; ///< Unix seconds.
 };
 

@@ -45,9 +45,10 @@ Json Calendar(const Backend& backend, const Call& call) {
     Self(call);
     const Json calendars = ParseJson(backend.Content(CalendarFile));
     const auto asked = std::ranges::find(call.query, "defaultCalendarId", &QueryParameters::value_type::first);
-    const auto found = asked == call.query.end() ? calendars.begin() : std::ranges::find_if(calendars, [&](const Json& calendar) {
-        return calendar.value("calendarId", "") == asked->second;
-    });
+    const auto found =
+        asked == call.query.end() ? calendars.begin() : std::ranges::find_if(calendars, [&](const Json& calendar) {
+            return calendar.value("calendarId", "") == asked->second;
+        });
     if (found == calendars.end())
         throw Refusal(404, "There is no such calendar.");
     return *found;

@@ -93,7 +93,8 @@ std::optional<std::filesystem::path> HalvexAssets::GetPath(const std::string& na
 
 Task<CloudData> HalvexAssets::Load(Names names, CancellationToken token) {
     if (!_isReady || !_client)
-        co_return CloudData{.assetsRequested = names, .errorCode = Halvex::AssetsErrorCode::ErrorOther,
+        co_return CloudData{.assetsRequested = names,
+                            .errorCode = Halvex::AssetsErrorCode::ErrorOther,
                             .errorMessage = std::string(NotReady)};
     try {
         const CompletionSource<CloudData> loaded;
@@ -125,14 +126,15 @@ Task<bool> HalvexAssets::LoadMetaData(MetadataCallback onSuccess, ErrorCallback 
         co_return false;
     }
     const CompletionSource<bool> loaded;
-    _client->LoadMetadata([this, onSuccess, loaded](const Client::Catalog& received) { Accept(received, onSuccess, loaded); },
-                          [this, onError, loaded](const Names& requested, const Names& missing,
-                                                  Halvex::AssetsErrorCode code, const std::string& message) {
-                              if (onError)
-                                  onError(requested, missing, code, message);
-                              Log("Assets metadata download failed: " + ToJsonText(missing));
-                              loaded.TrySetResult(false);
-                          });
+    _client->LoadMetadata(
+        [this, onSuccess, loaded](const Client::Catalog& received) { Accept(received, onSuccess, loaded); },
+        [this, onError, loaded](const Names& requested, const Names& missing, Halvex::AssetsErrorCode code,
+                                const std::string& message) {
+            if (onError)
+                onError(requested, missing, code, message);
+            Log("Assets metadata download failed: " + ToJsonText(missing));
+            loaded.TrySetResult(false);
+        });
     co_return co_await Await(loaded, std::move(token), _clientLifetime.Token());
 }
 
