@@ -267,9 +267,7 @@ Task<std::optional<std::string>> Assets::Download(Info info, std::shared_ptr<Pro
         }
         fs::create_directories(target.parent_path());
         fs::rename(file->Path(), target);
-    } catch (const CancelledError&) {
-        throw;
-    } catch (const std::exception& error) {
+    } catch (const std::exception& error) { // Of the file system, or of writing the download.
         co_return error.what();
     }
     progress->Finish(info, target, bytesBefore);
