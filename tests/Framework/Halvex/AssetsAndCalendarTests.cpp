@@ -106,6 +106,20 @@ TEST_F(AssetsAndCalendar, TheAssetStepLoadsTheCatalogAndRemovesObsoleteFilesOnce
     EXPECT_EQ(backend.Received("assets/1/apps/tuppence/catalog").size(), 4u);
 }
 
+TEST_F(AssetsAndCalendar, ARemovalThatFailsIsNotTriedAgainForTheSameVersion) {
+    // The second request for the catalog is the removal's.
+    backend.AddFault("catalog", {.tamper = [asked = std::make_shared<int>(0)](std::string& body) {
+                         if (++*asked == 2)
+                             body = "{";
+                     }});
+    StartUp();
+    Finish(AssetsStep());
+    EXPECT_TRUE(Assets().IsReady());
+    EXPECT_EQ(TimesHeard("Removing obsolete assets failed: [ErrorOther]: "), 1);
+    EXPECT_EQ(Saved("halvex_asset_service_cached_catalog_version"), Get<Application>().Version());
+    EXPECT_EQ(TimesHeard("Assets metadata download succeeded: "), 1);
+}
+
 TEST_F(AssetsAndCalendar, OfflineBeforeALoginOrWithoutAnAnswerTheAssetStepEndsAndTheCacheServes) {
     StartUp();
     Finish(AssetsStep());
