@@ -55,25 +55,45 @@ private:
     std::jthread _thread;
 };
 
+/// Announces the whole body, sends the first `bytes` of it and drops the connection.
+void Cut(httplib::Response& response, std::string body, const std::string& type, std::size_t bytes) {
+    const std::size_t length = body.size();
+    response.set_content_provider(length, type,
+                                  [body = std::move(body), bytes](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                      sink.write(body.data(), std::min(bytes, body.size()));
+                                      return false;
+                                  });
+}
+
 } // namespace
 
 struct Server::Parts {
     explicit Parts(const ServerOptions& options) : backend(options) {}
 
     void Answer(const httplib::Request& request, httplib::Response& response) {
-        const Fault fault = saboteur.Meet({request.method, request.target, request.body});
+        // The library would cut every answer to the range asked for, a refusal's too, and keep its status. The
+        // routes that serve ranges do it themselves.
+        const_cast<httplib::Request&>(request).ranges.clear();
+        const std::string range = request.get_header_value("Range");
+        const Fault fault = saboteur.Meet({request.method, request.target, request.body, range});
         response.status = fault.status;
         std::string body = fault.body;
+        std::string type = "application/json";
         if (fault.status == 0) {
             const std::lock_guard lock(mutex);
             Reply reply = backend.Handle(request.method, request.target,
-                                         request.get_header_value("Veltra-Access-Token"), request.body);
+                                         request.get_header_value("Veltra-Access-Token"), request.body, range);
             response.status = reply.status;
             body = std::move(reply.body);
+            type = std::move(reply.contentType);
+            for (const auto& [name, value] : reply.headers)
+                response.set_header(name, value);
         }
         if (fault.tamper)
             fault.tamper(body);
-        response.set_content(body, "application/json");
+        if (fault.cutAfter)
+            return Cut(response, std::move(body), type, *fault.cutAfter);
+        response.set_content(body, type);
     }
 
     std::mutex mutex; // Guards the backend.
@@ -85,6 +105,8 @@ struct Server::Parts {
 
 Server::Server(const ServerOptions& options) : _parts(std::make_unique<Parts>(options)) {
     BringUp();
+    const std::lock_guard lock(_parts->mutex);
+    _parts->backend.SetUrl(Url());
 }
 
 Server::~Server() {

@@ -29,6 +29,8 @@ struct Fault {
     std::string body = "{}";
     /// Changes the body of the true answer. Called on a thread of the server.
     std::function<void(std::string& body)> tamper{};
+    /// Announces the whole body but sends only this many bytes of it, then drops the connection.
+    std::optional<std::size_t> cutAfter{};
     /// How many requests it strikes. With none, all.
     std::optional<int> times{};
 };
@@ -45,6 +47,8 @@ struct ReceivedRequest {
     std::string method;
     std::string path;
     std::string body;
+    /// The Range header, if any.
+    std::string range{};
 };
 
 class Server {

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Runtime.h"
 #include "Engine/Http/HttpClient.h"
+#include "Engine/Http/Url.h"
 #include "Engine/Tasks/Combinators.h"
 #include "HalvexClient/Core/Application.h"
 #include "HalvexClient/Session/Session.h"
@@ -10,6 +11,12 @@ namespace Quorvane::Veltra::Halvex {
 namespace {
 
 constexpr int Unauthorized = 401;
+
+bool IsSameServer(const std::string& address, const std::string& server) {
+    const std::optional<Url> asked = Url::Parse(address);
+    const std::optional<Url> own = Url::Parse(server);
+    return asked && own && asked->scheme == own->scheme && asked->host == own->host && asked->port == own->port;
+}
 
 } // namespace
 
@@ -27,16 +34,30 @@ void HalvexService::BindTo(Session& session) {
 }
 
 Task<Response> HalvexService::Send(Request request) {
+    HttpRequest message{.method = request.method, .body = request.body};
+    if (_session)
+        message.url = request.Address(_session->Params());
+    if (!request.body.empty())
+        message.headers.emplace_back("Content-Type", "application/json");
+    co_return co_await Exchange(std::move(message), request.asSession);
+}
+
+Task<Response> HalvexService::Fetch(HttpRequest message) {
+    const bool isOwnServer = _session && IsSameServer(message.url, _session->Params().serverUrl);
+    return Exchange(std::move(message), isOwnServer);
+}
+
+Task<Response> HalvexService::Exchange(HttpRequest message, bool asSession) {
     try {
         if (_session) {
             const std::string token = _session->AccessTokenString();
-            HttpResponse answer = co_await SendOnce(request);
-            if (answer.status == Unauthorized && request.asSession && !token.empty()) {
+            HttpResponse answer = co_await SendOnce(message, asSession);
+            if (answer.status == Unauthorized && asSession && !token.empty()) {
                 // Another request may have had the token renewed while this one was under way.
                 if (token == _session->AccessTokenString())
                     co_await WithCancellation(_session->Renew(), _session->Lifetime());
                 if (token != _session->AccessTokenString())
-                    answer = co_await SendOnce(request);
+                    answer = co_await SendOnce(message, asSession);
             }
             co_return Response{std::move(answer)};
         }
@@ -73,12 +94,11 @@ void HalvexService::ThrowDisposed() const {
     throw DisposedError(ShortTypeName(typeid(*this)) + " has been disposed.");
 }
 
-Task<HttpResponse> HalvexService::SendOnce(const Request& request) {
-    HttpRequest message{.url = request.Address(_session->Params()), .method = request.method, .body = request.body};
-    if (request.asSession)
-        message.headers = _session->Headers();
-    if (!request.body.empty())
-        message.headers.emplace_back("Content-Type", "application/json");
+Task<HttpResponse> HalvexService::SendOnce(HttpRequest message, bool asSession) {
+    if (asSession) {
+        const HttpHeaders headers = _session->Headers();
+        message.headers.insert(message.headers.begin(), headers.begin(), headers.end());
+    }
     return _http.Send(std::move(message), _session->Lifetime());
 }
 

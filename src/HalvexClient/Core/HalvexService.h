@@ -49,12 +49,16 @@ protected:
 
     Task<Response> Send(Request request);
     void Send(Request request, std::function<void(Response&)> onResponse);
+    /// For an address that the backend handed out, such as a file's. As it comes from the network, the session's
+    /// headers go with it only to the backend's own server.
+    Task<Response> Fetch(HttpRequest message);
     /// For a failure that is found before anything is sent.
     void Post(std::function<void()> callback);
 
 private:
     [[noreturn]] void ThrowDisposed() const;
-    Task<HttpResponse> SendOnce(const Request& request);
+    Task<Response> Exchange(HttpRequest message, bool asSession);
+    Task<HttpResponse> SendOnce(HttpRequest message, bool asSession);
     Task<> Deliver(Task<Response> response, std::function<void(Response&)> onResponse);
 
     HttpClient& _http;

@@ -4,6 +4,7 @@
 #include "Engine/Crypto/Crypto.h"
 #include "Engine/Crypto/Encoding.h"
 #include "Engine/Http/Url.h"
+#include "Engine/Text/Numbers.h"
 #include "Engine/Text/Strings.h"
 #include "LocalBackend/Routes/Routes.h"
 
@@ -38,6 +39,30 @@ Json WithMessage(Json details, const std::string& message) {
 Reply::Reply(const Json& document, int code)
     : status(code), body(document.dump(-1, ' ', false, Json::error_handler_t::replace)) {}
 
+Reply Reply::Bytes(std::string bytes, std::string_view range) {
+    Reply reply(Json(), 200);
+    reply.contentType = "application/octet-stream";
+    const std::size_t size = bytes.size();
+    reply.body = std::move(bytes);
+    constexpr std::string_view Unit = "bytes=";
+    const std::optional<std::int64_t> start =
+        range.starts_with(Unit) && range.ends_with('-')
+            ? ParseInteger<std::int64_t>(range.substr(Unit.size(), range.size() - Unit.size() - 1))
+            : std::nullopt;
+    if (!start || *start < 0)
+        return reply;
+    if (static_cast<std::uint64_t>(*start) >= size) {
+        reply.status = 416;
+        reply.body.clear();
+        reply.headers.emplace_back("Content-Range", fmt::format("bytes */{}", size));
+        return reply;
+    }
+    reply.status = 206;
+    reply.body.erase(0, static_cast<std::size_t>(*start));
+    reply.headers.emplace_back("Content-Range", fmt::format("bytes {}-{}/{}", *start, size - 1, size));
+    return reply;
+}
+
 Refusal::Refusal(int status, const std::string& message, Json details)
     : Error(message), reply(WithMessage(std::move(details), message), status) {}
 
@@ -53,6 +78,7 @@ Backend::Backend(const ServerOptions& options)
         AddConfigurationRoutes(*this);
         AddStorageRoutes(*this);
         AddAnalyticsRoutes(*this);
+        AddContentRoutes(*this);
     });
 }
 
@@ -63,8 +89,10 @@ void Backend::Route(std::string method, std::string_view service, std::string_vi
 }
 
 Reply Backend::Handle(std::string_view method, std::string_view target, const std::string& accessToken,
-                      std::string_view body) try {
-    const std::string_view path = target.substr(0, target.find('?'));
+                      std::string_view body, std::string_view range) try {
+    const std::size_t queryStart = std::min(target.find('?'), target.size());
+    const std::string_view path = target.substr(0, queryStart);
+    const QueryParameters query = ParseQuery(target.substr(std::min(queryStart + 1, target.size())));
     for (const Entry& route : _routes) {
         const auto arguments = route.method == method ? Match(route.pattern, path) : std::nullopt;
         if (!arguments)
@@ -73,7 +101,7 @@ Reply Backend::Handle(std::string_view method, std::string_view target, const st
         _state.Transact([&] {
             const std::string playerId = route.access == Access::Player ? Authenticate(_state, accessToken) : "";
             const Json document = body.empty() ? Json::object() : ParseJson(body);
-            reply = route.handler({JsonReader(document), *arguments, playerId});
+            reply = route.handler({JsonReader(document), *arguments, playerId, query, std::string(range)});
         });
         return *reply;
     }
@@ -94,6 +122,19 @@ std::string Backend::Content(const std::string& name) const {
     } catch (const DataError& error) {
         throw Error(name + " " + error.what()); // The caller is not to blame.
     }
+}
+
+std::vector<std::string> Backend::ContentFiles(const std::string& folder) const {
+    std::vector<std::string> files;
+    const std::filesystem::path root = _contentFolder / folder;
+    if (!std::filesystem::is_directory(root))
+        return files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (entry.is_regular_file())
+            files.push_back(entry.path().lexically_relative(root).generic_string());
+    }
+    std::ranges::sort(files);
+    return files;
 }
 
 std::string Backend::Sign(std::string_view text) const {

@@ -5,6 +5,8 @@
 #pragma once
 
 #include "Engine/Core/Errors.h"
+#include "Engine/Http/HttpMessages.h"
+#include "Engine/Http/Url.h"
 #include "Engine/Serialization/JsonReader.h"
 #include "LocalBackend/Private/Database.h"
 #include "LocalBackend/Server.h"
@@ -20,13 +22,20 @@ struct Call {
     std::vector<std::string> arguments;
     /// The owner of the access token. Empty on an open route.
     std::string playerId;
+    QueryParameters query{};
+    /// The header as it was sent, or empty.
+    std::string range{};
 };
 
 struct Reply {
     Reply(const Json& document, int code = 200);
+    /// Raw bytes, or the part of them from where "bytes=N-" asks. Any other range is answered with them all.
+    static Reply Bytes(std::string bytes, std::string_view range);
 
     int status;
     std::string body;
+    std::string contentType = "application/json";
+    HttpHeaders headers{};
 };
 
 class Refusal : public Error {
@@ -50,11 +59,18 @@ public:
     void Route(std::string method, std::string_view service, std::string_view endpoint, Access access, Handler handler);
     /// `target` is the path and query as they were sent.
     Reply Handle(std::string_view method, std::string_view target, const std::string& accessToken,
-                 std::string_view body);
+                 std::string_view body, std::string_view range = {});
+
+    /// Where it is reached, once it listens.
+    const std::string& Url() const { return _url; }
+    void SetUrl(std::string url) { _url = std::move(url); }
 
     Database& State() { return _state; }
     /// A file of the content folder, read anew for each call.
     std::string Content(const std::string& name) const;
+    const std::filesystem::path& ContentFolder() const { return _contentFolder; }
+    /// The files below a folder of the content, as paths relative to it.
+    std::vector<std::string> ContentFiles(const std::string& folder) const;
     void ReplaceContent(const std::string& name, std::string text) { _replacedContent[name] = std::move(text); }
 
     const std::string& Secret() const { return _secret; }
@@ -72,6 +88,7 @@ private:
     std::map<std::string, std::string> _replacedContent;
     Database _state;
     std::string _secret;
+    std::string _url;
     std::vector<Entry> _routes;
 };
 

@@ -48,13 +48,6 @@ std::optional<std::string> OwnerOf(Database& state, const Identity& identity) {
     return state.Find("SELECT player FROM networks WHERE type = ? AND id = ?", {identity.type, identity.id});
 }
 
-/// The player whom the address names, who must be the caller.
-const std::string& Self(const Call& call) {
-    if (call.arguments.at(0) != call.playerId)
-        throw Refusal(403, "That is another player.");
-    return call.playerId;
-}
-
 Json Query(Database& state, const Call& call) {
     const std::string& type = call.body.Member("type").AsString();
     Json players = Json::object();
@@ -112,6 +105,12 @@ Json SetData(Database& state, const Call& call) {
 }
 
 } // namespace
+
+const std::string& Self(const Call& call) {
+    if (call.arguments.at(0) != call.playerId)
+        throw Refusal(403, "That is another player.");
+    return call.playerId;
+}
 
 void AddPlayerRoutes(Backend& backend) {
     Database& state = backend.State();

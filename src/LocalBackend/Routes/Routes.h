@@ -18,6 +18,8 @@ Json PlayerRecord(Database& state, const std::string& playerId);
 std::string PlayerOfNetwork(Database& state, const JsonReader& network);
 void SetBan(Database& state, const std::string& playerId, std::optional<std::int64_t> until);
 void RefuseIfBanned(Database& state, const std::string& playerId);
+/// The player whom the address's first "*" names, who must be the caller.
+const std::string& Self(const Call& call);
 
 void AddSessionRoutes(Backend& backend);
 /// The id of the token's player. Refuses a token that is unknown or has run out, and a player who is banned.
@@ -30,5 +32,9 @@ inline constexpr const char* ConfigurationFile = "configuration.json";
 void AddStorageRoutes(Backend& backend);
 void AddAnalyticsRoutes(Backend& backend);
 std::vector<AnalyticsEvent> AnalyticsEvents(Database& state);
+/// The asset catalogue, the asset files and the event calendars.
+void AddContentRoutes(Backend& backend);
+inline constexpr const char* AssetFolder = "assets";
+inline constexpr const char* CalendarFile = "calendars.json";
 
 } // namespace Quorvane::LocalBackend
