@@ -58,8 +58,6 @@ using EventRecord = std::variant<DesignEvent, ProgressEvent, AdEvent, BusinessEv
 struct State {
     bool initialized = false;
     bool enabled = true;
-    bool consent = false;
-    bool advertiserTrackingEnabled = false;
     std::deque<EventRecord> pendingEvents;
     Platform::GameAnalyticsSettings settings;
 };
@@ -252,10 +250,8 @@ void Prepare(const OrbinFrameworkSettings& settings) {
     ApplySettings();
 }
 
-bool Init(bool consent, bool isAdvertiserTrackingEnabled) {
+bool Init(bool consent, bool /*isAdvertiserTrackingEnabled*/) {
     State& state = Current();
-    state.consent = consent;
-    state.advertiserTrackingEnabled = isAdvertiserTrackingEnabled;
     SetConsent(consent);
     if (!state.enabled || state.initialized)
         return state.initialized;
@@ -279,7 +275,6 @@ bool IsInitialized() {
 
 void SetConsent(bool consent) {
     State& state = Current();
-    state.consent = consent;
     state.enabled = consent;
     if (!consent)
         state.pendingEvents.clear();

@@ -20,7 +20,7 @@ inline constexpr std::size_t MaxProgressionKeyCharLength = 64;
 
 /// Hands the SDK the settings' keys for this platform.
 void Prepare(const OrbinFrameworkSettings& settings);
-/// Starts the SDK and sends the queue. The initialized flag afterwards.
+/// Starts the SDK and sends the queue. The initialized flag afterwards. The SDK has no use for the tracking flag.
 bool Init(bool consent, bool isAdvertiserTrackingEnabled);
 bool IsInitialized();
 void SetConsent(bool consent);

@@ -1,5 +1,6 @@
 #include "Framework/Analytics/MobileAnalyticsWrapper.h"
 
+#include "Engine/Core/Errors.h"
 #include "Engine/Core/Runtime.h"
 #include "Framework/Analytics/AnalyticsValues.h"
 #include "Framework/Logging/OrbinLog.h"

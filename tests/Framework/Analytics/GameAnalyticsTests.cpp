@@ -13,7 +13,6 @@ namespace Quorvane::Testing {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 
 class GameAnalytics : public GameTest {
 protected:
