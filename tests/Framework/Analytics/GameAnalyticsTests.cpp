@@ -1,6 +1,8 @@
 // One level of the shipped game, as the three desktop analytics SDKs record it.
 #include "ApplicationContext/Contracts/ILevelService.h"
 #include "Engine/Serialization/Json.h"
+#include "Framework/Common/OrbinFrameworkData.h"
+#include "Framework/Gateway/IOrbinFrameworkGateway.h"
 #include "GameSupport/GameTest.h"
 #include "Platform/Analytics/DesktopAnalyticsSdks.h"
 
@@ -100,6 +102,20 @@ TEST_F(GameAnalytics, StartUpEventsAreQueuedForTheGameSdkAndDroppedByTheMobileOn
     EXPECT_THAT(
         ParseJson(mobile.substr(0, mobile.find('\n'))).dump(),
         R"({"call":"event","name":"end_loading_step","parameters":{"step":"\"addon:MobileSdkBootstrap\"","phase":"\"Load\""}})");
+}
+
+TEST_F(GameAnalytics, AfterRestartsASubscriptionEventIsTrackedOnce) {
+    Boot({}, SavingTo(_folder));
+    Framework::OrbinFrameworkData::SetIsVip(true);
+    auto& gateway = GetScene().GetContainer().Resolve<Framework::IOrbinFrameworkGateway>();
+    for (int restart = 0; restart < 2; ++restart) {
+        gateway.Restart();
+        ASSERT_TRUE(RunUntil([&] { return gateway.IsReady() && IsPlaying(); }));
+    }
+    Framework::OrbinFrameworkData::SetIsVip(false);
+    const auto lost = [](const std::string& line) { return line.find("sub_CancelPurchase") != std::string::npos; };
+    EXPECT_EQ(std::ranges::count_if(Lines("game-analytics"), lost), 1);
+    EXPECT_EQ(std::ranges::count_if(Lines("mobile-analytics"), lost), 1);
 }
 
 } // namespace
