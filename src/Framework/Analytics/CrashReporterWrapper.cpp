@@ -59,7 +59,7 @@ void Log(const std::string& message) {
 
 void LogException(const std::exception& exception) {
     if (Platform::ICrashReporterSdk* sdk = LiveSdk())
-        sdk->RecordException(TypeName(typeid(exception)), exception.what());
+        sdk->RecordError(TypeName(typeid(exception)), exception.what());
 }
 
 } // namespace Quorvane::Framework::CrashReporterWrapper

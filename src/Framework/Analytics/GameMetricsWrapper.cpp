@@ -131,7 +131,7 @@ void Track(const DesignEvent& event, Platform::IGameAnalyticsSdk& sdk) {
         if (std::optional<AnalyticsParameters> cleaned = Cleaned(*fields))
             fields = std::move(cleaned);
     }
-    sdk.AddDesignEvent(event.eventName, event.eventValue, FieldsJson(fields));
+    sdk.TrackDesign(event.eventName, event.eventValue, FieldsJson(fields));
 }
 
 void Track(const ProgressEvent& event, Platform::IGameAnalyticsSdk& sdk) {
@@ -150,7 +150,7 @@ void Track(const ProgressEvent& event, Platform::IGameAnalyticsSdk& sdk) {
             Tag, fmt::format("Progressions Length: {}! Progressions Length must be 1 or 2 or 3", parts.size()));
         return;
     }
-    sdk.AddProgressionEvent(event.status, parts, event.score, FieldsJson(event.customFields));
+    sdk.TrackProgression(event.status, parts, event.score, FieldsJson(event.customFields));
 }
 
 template <class Known, class Given>
@@ -160,18 +160,23 @@ Known Known1To6(Given value) {
 }
 
 void Track(const AdEvent& event, Platform::IGameAnalyticsSdk& sdk) {
-    sdk.AddAdEvent(Known1To6<Platform::GameAdAction>(event.adAction), Known1To6<Platform::GameAdType>(event.adType),
-                   event.mediationType, event.placement, FieldsJson(event.customFields));
+    sdk.TrackAd(Known1To6<Platform::GameAdAction>(event.adAction), Known1To6<Platform::GameAdType>(event.adType),
+                event.mediationType, event.placement, FieldsJson(event.customFields));
 }
 
 void Track(const BusinessEvent& event, Platform::IGameAnalyticsSdk& sdk) {
-    sdk.AddBusinessEvent(event.currency, event.amount, event.itemType, event.itemID, event.cartType,
-                         FieldsJson(event.customFields));
+    sdk.TrackBusiness(event.currency, event.amount, event.itemType, event.itemID, event.cartType,
+                      FieldsJson(event.customFields));
 }
 
+/// The SDK's troubles are logged, and go no further.
 void Track(const EventRecord& record) {
-    if (Platform::IGameAnalyticsSdk* sdk = Sdk())
-        std::visit([sdk](const auto& event) { Track(event, *sdk); }, record);
+    try {
+        if (Platform::IGameAnalyticsSdk* sdk = Sdk())
+            std::visit([sdk](const auto& event) { Track(event, *sdk); }, record);
+    } catch (const std::exception& error) {
+        OrbinLog::Log(Tag, error.what());
+    }
 }
 
 Json RecordJson(const DesignEvent& event) {
@@ -241,12 +246,12 @@ void Prepare(const OrbinFrameworkSettings& settings) {
     sdkSettings.platform = Application::Platform() == RuntimePlatform::IPhonePlayer ? "ios" : "android";
     sdkSettings.gameKey = Trimmed(settings.gameAnalyticsKeys.gameKey.Value());
     sdkSettings.secretKey = Trimmed(settings.gameAnalyticsKeys.secretKey.Value());
-    sdkSettings.useBuildNumber = true;
-    sdkSettings.submitFpsAverage = false;
-    sdkSettings.submitFpsCritical = false;
-    sdkSettings.submitErrors = false;
-    sdkSettings.infoLogBuild = false;
-    sdkSettings.infoLogEditor = false;
+    sdkSettings.reportsBuildNumber = true;
+    sdkSettings.sendsFrameRateAverage = false;
+    sdkSettings.sendsLowFrameRates = false;
+    sdkSettings.sendsErrors = false;
+    sdkSettings.logsInBuilds = false;
+    sdkSettings.logsInEditor = false;
     ApplySettings();
 }
 
@@ -278,9 +283,9 @@ void SetConsent(bool consent) {
     state.enabled = consent;
     if (!consent)
         state.pendingEvents.clear();
-    state.settings.submitFpsAverage = consent;
-    state.settings.submitFpsCritical = consent;
-    state.settings.submitErrors = consent;
+    state.settings.sendsFrameRateAverage = consent;
+    state.settings.sendsLowFrameRates = consent;
+    state.settings.sendsErrors = consent;
     ApplySettings();
     OrbinLog::Log(Tag, fmt::format("{} game analytics, consent: {}", consent ? "Enabling" : "Disabling", consent));
 }

@@ -99,7 +99,7 @@ void SetSceneView(const std::string& scene) {
 
 void SetConsent(bool consent) {
     Guarded([&](Platform::IMobileAnalyticsSdk& sdk) {
-        sdk.SetAnalyticsCollectionEnabled(consent);
+        sdk.SetCollectionEnabled(consent);
         OrbinLog::Log(Tag,
                       fmt::format("{} analytics collection, consent: {}", consent ? "Enabling" : "Disabling", consent));
     });

@@ -16,14 +16,14 @@ constexpr std::string_view Tag = "MobileSdkBootstrap";
 Task<> MobileSdkBootstrap::LoadInitAsync() {
     if (_isReady || !_sdk)
         co_return;
-    const Platform::DependencyStatus status = co_await _sdk->CheckAndFixDependencies();
+    const Platform::DependencyStatus status = co_await _sdk->CheckDependencies();
     if (status != Platform::DependencyStatus::Available) {
         OrbinLog::LogError(Tag, "Could not resolve all mobile SDK dependencies: " + EnumName(status));
         co_return;
     }
     CrashReporterWrapper::Init();
     MobileAnalyticsWrapper::SetIsInitialized(true);
-    _isReady = _sdk->HasDefaultInstance();
+    _isReady = _sdk->IsStarted();
     OrbinLog::Log(Tag, "The mobile SDK is ready to use");
 }
 

@@ -18,15 +18,15 @@ struct GameAnalyticsSettings {
     std::string platform;
     std::string gameKey;
     std::string secretKey;
-    bool useBuildNumber = false;
-    bool submitFpsAverage = false;
-    bool submitFpsCritical = false;
-    bool submitErrors = false;
-    bool infoLogBuild = false;
-    bool infoLogEditor = false;
+    bool reportsBuildNumber = false;
+    bool sendsFrameRateAverage = false;
+    bool sendsLowFrameRates = false;
+    bool sendsErrors = false;
+    bool logsInBuilds = false;
+    bool logsInEditor = false;
 };
 
-enum class ProgressionStatus { Undefined = 0, Start = 1, Complete = 2, Fail = 3 };
+enum class ProgressionStatus { Start, Complete, Fail };
 enum class GameAdAction {
     Undefined = 0,
     Clicked = 1,
@@ -56,24 +56,19 @@ public:
     virtual void ListenToAdImpressions() = 0;
     virtual void Initialize() = 0;
 
-    virtual void AddDesignEvent(const std::string& name, std::optional<float> value, const Json& fields) = 0;
+    virtual void TrackDesign(const std::string& name, std::optional<float> value, const Json& fields) = 0;
     /// One to three parts, most general first.
-    virtual void AddProgressionEvent(ProgressionStatus status, const std::vector<std::string>& parts,
-                                     std::optional<int> score, const Json& fields) = 0;
-    virtual void AddAdEvent(GameAdAction action, GameAdType type, const std::string& network,
-                            const std::string& placement, const Json& fields) = 0;
+    virtual void TrackProgression(ProgressionStatus status, const std::vector<std::string>& parts,
+                                  std::optional<int> score, const Json& fields) = 0;
+    virtual void TrackAd(GameAdAction action, GameAdType type, const std::string& network, const std::string& placement,
+                         const Json& fields) = 0;
     /// `amount` in the currency's cents.
-    virtual void AddBusinessEvent(const std::string& currency, int amount, const std::string& itemType,
-                                  const std::string& itemId, const std::string& cartType, const Json& fields) = 0;
+    virtual void TrackBusiness(const std::string& currency, int amount, const std::string& itemType,
+                               const std::string& itemId, const std::string& cartType, const Json& fields) = 0;
 };
 
-enum class DependencyStatus {
-    Available,
-    UnavailableDisabled,
-    UnavailableInvalid,
-    UnavailableMissing,
-    UnavailableOther
-};
+/// Whether what the SDK needs on the device is there, and else why not.
+enum class DependencyStatus { Available, Missing, Outdated, Disabled, Failed };
 
 using TextParameters = std::vector<std::pair<std::string, std::string>>;
 
@@ -83,14 +78,14 @@ public:
     virtual ~IMobileAnalyticsSdk() = default;
 
     /// Looks for what the SDK needs on the device, and mends what it can.
-    virtual Task<DependencyStatus> CheckAndFixDependencies() = 0;
+    virtual Task<DependencyStatus> CheckDependencies() = 0;
     /// Whether the SDK's default app has been made.
-    virtual bool HasDefaultInstance() const = 0;
+    virtual bool IsStarted() const = 0;
 
     virtual void LogEvent(const std::string& name, const TextParameters& parameters) = 0;
     virtual void LogEvent(const std::string& name) = 0;
     virtual void SetUserProperty(const std::string& name, const std::string& value) = 0;
-    virtual void SetAnalyticsCollectionEnabled(bool enabled) = 0;
+    virtual void SetCollectionEnabled(bool enabled) = 0;
 };
 
 /// Crash reports, and what they carry: a user id, custom keys, log lines and the errors that were caught.
@@ -103,7 +98,7 @@ public:
     virtual void SetCustomKey(const std::string& key, const std::string& value) = 0;
     virtual void Log(const std::string& message) = 0;
     /// A non-fatal one.
-    virtual void RecordException(const std::string& type, const std::string& message) = 0;
+    virtual void RecordError(const std::string& type, const std::string& message) = 0;
 };
 
 } // namespace Quorvane::Platform

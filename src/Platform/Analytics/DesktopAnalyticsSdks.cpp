@@ -17,12 +17,12 @@ void DesktopGameAnalyticsSdk::ApplySettings(const GameAnalyticsSettings& setting
                   {"platform", settings.platform},
                   {"gameKey", settings.gameKey},
                   {"secretKey", settings.secretKey},
-                  {"useBuildNumber", settings.useBuildNumber},
-                  {"submitFpsAverage", settings.submitFpsAverage},
-                  {"submitFpsCritical", settings.submitFpsCritical},
-                  {"submitErrors", settings.submitErrors},
-                  {"infoLogBuild", settings.infoLogBuild},
-                  {"infoLogEditor", settings.infoLogEditor}});
+                  {"reportsBuildNumber", settings.reportsBuildNumber},
+                  {"sendsFrameRateAverage", settings.sendsFrameRateAverage},
+                  {"sendsLowFrameRates", settings.sendsLowFrameRates},
+                  {"sendsErrors", settings.sendsErrors},
+                  {"logsInBuilds", settings.logsInBuilds},
+                  {"logsInEditor", settings.logsInEditor}});
 }
 
 void DesktopGameAnalyticsSdk::ListenToAdImpressions() {
@@ -33,7 +33,7 @@ void DesktopGameAnalyticsSdk::Initialize() {
     _file.Append({{"call", "initialize"}});
 }
 
-void DesktopGameAnalyticsSdk::AddDesignEvent(const std::string& name, std::optional<float> value, const Json& fields) {
+void DesktopGameAnalyticsSdk::TrackDesign(const std::string& name, std::optional<float> value, const Json& fields) {
     Json line = {{"call", "design"}, {"name", name}};
     if (value)
         line["value"] = *value;
@@ -41,8 +41,8 @@ void DesktopGameAnalyticsSdk::AddDesignEvent(const std::string& name, std::optio
     _file.Append(line);
 }
 
-void DesktopGameAnalyticsSdk::AddProgressionEvent(ProgressionStatus status, const std::vector<std::string>& parts,
-                                                  std::optional<int> score, const Json& fields) {
+void DesktopGameAnalyticsSdk::TrackProgression(ProgressionStatus status, const std::vector<std::string>& parts,
+                                               std::optional<int> score, const Json& fields) {
     Json line = {{"call", "progression"}, {"status", EnumName(status)}, {"parts", parts}};
     if (score)
         line["score"] = *score;
@@ -50,8 +50,8 @@ void DesktopGameAnalyticsSdk::AddProgressionEvent(ProgressionStatus status, cons
     _file.Append(line);
 }
 
-void DesktopGameAnalyticsSdk::AddAdEvent(GameAdAction action, GameAdType type, const std::string& network,
-                                         const std::string& placement, const Json& fields) {
+void DesktopGameAnalyticsSdk::TrackAd(GameAdAction action, GameAdType type, const std::string& network,
+                                      const std::string& placement, const Json& fields) {
     _file.Append({{"call", "ad"},
                   {"action", EnumName(action)},
                   {"type", EnumName(type)},
@@ -60,9 +60,9 @@ void DesktopGameAnalyticsSdk::AddAdEvent(GameAdAction action, GameAdType type, c
                   {"fields", fields}});
 }
 
-void DesktopGameAnalyticsSdk::AddBusinessEvent(const std::string& currency, int amount, const std::string& itemType,
-                                               const std::string& itemId, const std::string& cartType,
-                                               const Json& fields) {
+void DesktopGameAnalyticsSdk::TrackBusiness(const std::string& currency, int amount, const std::string& itemType,
+                                            const std::string& itemId, const std::string& cartType,
+                                            const Json& fields) {
     _file.Append({{"call", "business"},
                   {"currency", currency},
                   {"amount", amount},
@@ -72,7 +72,7 @@ void DesktopGameAnalyticsSdk::AddBusinessEvent(const std::string& currency, int 
                   {"fields", fields}});
 }
 
-Task<DependencyStatus> DesktopMobileAnalyticsSdk::CheckAndFixDependencies() {
+Task<DependencyStatus> DesktopMobileAnalyticsSdk::CheckDependencies() {
     return CompletedTask(DependencyStatus::Available);
 }
 
@@ -91,7 +91,7 @@ void DesktopMobileAnalyticsSdk::SetUserProperty(const std::string& name, const s
     _file.Append({{"call", "user_property"}, {"name", name}, {"value", value}});
 }
 
-void DesktopMobileAnalyticsSdk::SetAnalyticsCollectionEnabled(bool enabled) {
+void DesktopMobileAnalyticsSdk::SetCollectionEnabled(bool enabled) {
     _file.Append({{"call", "collection"}, {"enabled", enabled}});
 }
 
@@ -111,7 +111,7 @@ void DesktopCrashReporterSdk::Log(const std::string& message) {
     _file.Append({{"call", "log"}, {"message", message}});
 }
 
-void DesktopCrashReporterSdk::RecordException(const std::string& type, const std::string& message) {
+void DesktopCrashReporterSdk::RecordError(const std::string& type, const std::string& message) {
     _file.Append({{"call", "exception"}, {"type", type}, {"message", message}});
 }
 

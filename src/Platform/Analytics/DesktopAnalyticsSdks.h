@@ -21,13 +21,13 @@ public:
     void ApplySettings(const GameAnalyticsSettings& settings) override;
     void ListenToAdImpressions() override;
     void Initialize() override;
-    void AddDesignEvent(const std::string& name, std::optional<float> value, const Json& fields) override;
-    void AddProgressionEvent(ProgressionStatus status, const std::vector<std::string>& parts, std::optional<int> score,
-                             const Json& fields) override;
-    void AddAdEvent(GameAdAction action, GameAdType type, const std::string& network, const std::string& placement,
-                    const Json& fields) override;
-    void AddBusinessEvent(const std::string& currency, int amount, const std::string& itemType,
-                          const std::string& itemId, const std::string& cartType, const Json& fields) override;
+    void TrackDesign(const std::string& name, std::optional<float> value, const Json& fields) override;
+    void TrackProgression(ProgressionStatus status, const std::vector<std::string>& parts, std::optional<int> score,
+                          const Json& fields) override;
+    void TrackAd(GameAdAction action, GameAdType type, const std::string& network, const std::string& placement,
+                 const Json& fields) override;
+    void TrackBusiness(const std::string& currency, int amount, const std::string& itemType, const std::string& itemId,
+                       const std::string& cartType, const Json& fields) override;
 
 private:
     JsonLinesFile _file;
@@ -41,12 +41,12 @@ public:
     explicit DesktopMobileAnalyticsSdk(const std::filesystem::path& dataFolder)
         : _file(AnalyticsLogPath(dataFolder, Name)) {}
 
-    Task<DependencyStatus> CheckAndFixDependencies() override;
-    bool HasDefaultInstance() const override { return true; }
+    Task<DependencyStatus> CheckDependencies() override;
+    bool IsStarted() const override { return true; }
     void LogEvent(const std::string& name, const TextParameters& parameters) override;
     void LogEvent(const std::string& name) override;
     void SetUserProperty(const std::string& name, const std::string& value) override;
-    void SetAnalyticsCollectionEnabled(bool enabled) override;
+    void SetCollectionEnabled(bool enabled) override;
 
 private:
     JsonLinesFile _file;
@@ -63,7 +63,7 @@ public:
     void SetUserId(const std::string& id) override;
     void SetCustomKey(const std::string& key, const std::string& value) override;
     void Log(const std::string& message) override;
-    void RecordException(const std::string& type, const std::string& message) override;
+    void RecordError(const std::string& type, const std::string& message) override;
 
 private:
     JsonLinesFile _file;

@@ -62,8 +62,8 @@ TEST_F(GameAnalytics, OneLevelReachesEachSdkInOrderWithJsonTexts) {
     EXPECT_THAT(
         Lines("game-analytics"),
         ElementsAre(
-            R"({"call":"settings","platform":"android","gameKey":"placeholder-game-key","secretKey":"placeholder-secret-key","useBuildNumber":true,"submitFpsAverage":false,"submitFpsCritical":false,"submitErrors":false,"infoLogBuild":false,"infoLogEditor":false})",
-            R"({"call":"settings","platform":"android","gameKey":"placeholder-game-key","secretKey":"placeholder-secret-key","useBuildNumber":true,"submitFpsAverage":true,"submitFpsCritical":true,"submitErrors":true,"infoLogBuild":false,"infoLogEditor":false})",
+            R"({"call":"settings","platform":"android","gameKey":"placeholder-game-key","secretKey":"placeholder-secret-key","reportsBuildNumber":true,"sendsFrameRateAverage":false,"sendsLowFrameRates":false,"sendsErrors":false,"logsInBuilds":false,"logsInEditor":false})",
+            R"({"call":"settings","platform":"android","gameKey":"placeholder-game-key","secretKey":"placeholder-secret-key","reportsBuildNumber":true,"sendsFrameRateAverage":true,"sendsLowFrameRates":true,"sendsErrors":true,"logsInBuilds":false,"logsInEditor":false})",
             R"({"call":"listen_ad_impressions"})", R"({"call":"initialize"})",
             R"({"call":"design","name":"custom_level_start","fields":{"level_no":"1","attempt":"1","level_id":"\"level-01\""}})",
             R"({"call":"design","name":"custom_level_end","fields":{"level_no":"1","level_id":"\"level-01\"","attempt":"1","result":"\"Won\"","duration":"D"}})",
