@@ -1,6 +1,7 @@
 #include "Platform/DesktopPlatform.h"
 
 #include "Engine/Core/Runtime.h"
+#include "Platform/Analytics/DesktopAnalyticsSdks.h"
 #include "Platform/Dialogs/DesktopDialogs.h"
 #include "Platform/Haptics/RumbleHaptics.h"
 
@@ -9,6 +10,10 @@ namespace Quorvane {
 void AddDesktopPlatform(Runtime& runtime) {
     runtime.Add<Platform::RumbleHaptics, Platform::IHaptics, Platform::RumbleHaptics>();
     runtime.Add<Platform::DesktopDialogs, Platform::INativeDialogs>(runtime.Scenes(), runtime.Assets());
+    const std::filesystem::path& data = runtime.Options().dataFolder;
+    runtime.Add<Platform::DesktopGameAnalyticsSdk, Platform::IGameAnalyticsSdk>(data);
+    runtime.Add<Platform::DesktopMobileAnalyticsSdk, Platform::IMobileAnalyticsSdk>(data);
+    runtime.Add<Platform::DesktopCrashReporterSdk, Platform::ICrashReporterSdk>(data);
 }
 
 } // namespace Quorvane

@@ -2,6 +2,7 @@
 
 #include "Engine/Injection/Container.h"
 #include "Engine/Injection/SignalBus.h"
+#include "Framework/Analytics/AnalyticsInstaller.h"
 #include "Framework/Common/ExponentialBackoffHandler.h"
 #include "Framework/Common/Globalization.h"
 #include "Framework/Gateway/OrbinFrameworkDisposer.h"
@@ -18,6 +19,7 @@ namespace Quorvane::Framework {
 
 void OrbinFrameworkInstaller::InstallBindings(Container& container) {
     OrbinFrameworkGatewayInstaller::Install(container);
+    AnalyticsInstaller::Install(container);
     SignalBus::Install(container);
     DebugAdapterInstaller().InstallBindings(container);
     Save::SaveInstaller().InstallBindings(container);

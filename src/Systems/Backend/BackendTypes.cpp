@@ -1,5 +1,6 @@
 #include "Engine/Injection/SignalBus.h"
 #include "Engine/Serialization/TypeRegistry.h"
+#include "Systems/Backend/AnalyticSystem/AnalyticService.h"
 #include "Systems/Backend/CameraSystem/CameraService.h"
 #include "Systems/Backend/SaveSystem/SaveService.h"
 #include "Systems/Backend/SceneSystem/SceneService.h"
@@ -11,6 +12,7 @@
 
 namespace Quorvane {
 
+using namespace AnalyticSystem;
 using namespace CameraSystem;
 using namespace SaveSystem;
 using namespace SceneSystem;
@@ -19,6 +21,11 @@ using namespace StopwatchSystem;
 class SaveServiceInstaller final : public Asset, public IServiceInstaller {
 public:
     void InstallBindings(Container& container) override { container.Bind<SaveService, IUserPrefs>(); }
+};
+
+class AnalyticServiceInstaller final : public Asset, public IServiceInstaller {
+public:
+    void InstallBindings(Container& container) override { container.Bind<AnalyticService, IAnalyticService>(); }
 };
 
 class CameraServiceInstaller final : public SystemInstaller<CameraService, CameraServiceSettings, ICameraService> {};
@@ -35,7 +42,7 @@ public:
 
 void RegisterBackendTypes(TypeRegistry& types) {
     types.Add<OrbinServiceInstaller, SaveServiceInstaller, CameraServiceInstaller, SceneServiceInstaller>();
-    types.Add<StopwatchServiceInstaller, ApplicationPauseBroadcaster>();
+    types.Add<StopwatchServiceInstaller, ApplicationPauseBroadcaster, AnalyticServiceInstaller>();
 }
 
 } // namespace Quorvane

@@ -1,9 +1,12 @@
 #include "ApplicationContext/Contracts/IAnalyticService.h"
 #include "ApplicationContext/Contracts/ILevelService.h"
+#include "Engine/Assets/AssetLibrary.h"
+#include "Engine/Core/Names.h"
 #include "Engine/Injection/Container.h"
 #include "Engine/UI/UiSystem.h"
 #include "GameSupport/GameTest.h"
 #include "Systems/Economy/CurrencySystem/CurrencyData.h"
+#include "Systems/Tools/ServiceInstallers/OrbinServiceInstaller.h"
 
 #include <gmock/gmock.h>
 
@@ -26,7 +29,16 @@ struct Reports final : IAnalyticService {
 class Gold : public GameTest {
 protected:
     void SetUp() override {
-        Boot([this] { GetScene().GetContainer().BindInstance<IAnalyticService>(_reports); });
+        Boot([this] {
+            // The fake stands in for the game's own adapter, which would hide it from the game scene.
+            auto& services =
+                Engine().Assets().Load<OrbinServiceInstaller>("services/GameServices.json")->servicesToBind;
+            std::erase_if(services, [](const AssetRef<Asset>& installer) {
+                const Asset& asset = *installer;
+                return ShortTypeName(typeid(asset)) == "AnalyticServiceInstaller";
+            });
+            GetScene().GetContainer().BindInstance<IAnalyticService>(_reports);
+        });
         RunSeconds(1);
     }
     CurrencyData& Purse() { return Resolve<CurrencyData>("GoldID"); }

@@ -1,0 +1,25 @@
+// The mobile app-analytics SDK as the analytics service uses it. Until the SDK's bootstrap has found its
+// dependencies, everything is dropped. Its state lives in the running engine.
+#pragma once
+
+#include "Framework/Analytics/AnalyticsParameters.h"
+
+namespace Quorvane::Framework::MobileAnalyticsWrapper {
+
+/// The SDK's own bounds on a parameter; longer ones are cut.
+inline constexpr std::size_t MaxKeyLength = 40;
+inline constexpr std::size_t MaxValueLength = 100;
+
+bool IsInitialized();
+void SetIsInitialized(bool initialized);
+
+/// Every value goes as its text form.
+void LogAppEvent(const std::string& key, const AnalyticsParameters& parameters);
+void LogAppEvent(const std::string& key);
+void SetUserProperty(const std::string& name, const std::string& value);
+/// The event "screen_view" with "screen_name".
+void SetSceneView(const std::string& scene);
+/// Switches the SDK's collection.
+void SetConsent(bool consent);
+
+} // namespace Quorvane::Framework::MobileAnalyticsWrapper

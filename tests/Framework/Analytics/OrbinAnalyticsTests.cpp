@@ -1,0 +1,213 @@
+// The analytics service over the desktop SDKs: what reaches which sink, in which form, and when.
+#include "Engine/Application/Application.h"
+#include "Engine/Preferences/Preferences.h"
+#include "Engine/Time/Time.h"
+#include "Framework/Analytics/AnalyticsTest.h"
+#include "Framework/Analytics/DayIndexTracker.h"
+#include "Framework/Common/OrbinFrameworkData.h"
+
+#include <gmock/gmock.h>
+
+namespace Quorvane::Framework::Testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+TEST_F(AnalyticsTest, AnEventReachesEverySinkWithJsonTextsAndWithoutItsEmptyParameters) {
+    StartUp();
+    Analytics().TrackEvent("level_up", {{"level", 3}, {"mode", std::string("easy")}, {"note", std::string()}});
+
+    EXPECT_EQ(GameEvents().back(), R"({"call":"design","name":"level_up","fields":{"level":"3","mode":"\"easy\""}})");
+    EXPECT_EQ(MobileEvents().back(),
+              R"({"call":"event","name":"level_up","parameters":{"level":"3","mode":"\"easy\""}})");
+    EXPECT_EQ(backend.calls.back(), R"(level_up {"level":"3","mode":"\"easy\""})");
+    EXPECT_EQ(std::ranges::count_if(Logged(),
+                                    [](const std::string& line) {
+                                        return line.find("Event parameters can not be null or empty!") !=
+                                               std::string::npos;
+                                    }),
+              1);
+}
+
+TEST_F(AnalyticsTest, AnEventWithoutANameIsStillSent) {
+    StartUp();
+    Analytics().TrackEvent("");
+    EXPECT_TRUE(WasLogged("Event name can not be null or empty!"));
+    EXPECT_EQ(GameEvents().back(), R"({"call":"design","name":"","fields":null})");
+    EXPECT_EQ(MobileEvents().back(), R"({"call":"event","name":""})");
+    EXPECT_EQ(backend.calls.back(), "");
+}
+
+TEST_F(AnalyticsTest, StartUpQueuesForTheGameSinkAndDropsForTheOthers) {
+    Analytics().TrackEvent("start_loading_step", {{"step", std::string("halvex_init")}});
+    Analytics().TrackLogProgress("force_update", 1);
+    Load();
+    Analytics().TrackEvent("during_load");
+    Bootstrap();
+    Analytics().TrackEvent("after_bootstrap");
+
+    EXPECT_THAT(GameEvents(),
+                ElementsAre(R"({"call":"design","name":"start_loading_step","fields":{"step":"\"halvex_init\""}})",
+                            R"({"call":"design","name":"log_progress","value":1.0,)"
+                            R"("fields":{"progress_name":"force_update","progress_status":1}})",
+                            R"({"call":"design","name":"during_load","fields":null})",
+                            R"({"call":"design","name":"after_bootstrap","fields":null})"));
+    // The queue is sent at initialization, after the settings and before anything else.
+    EXPECT_THAT(Lines("game-analytics", {"initialize", "settings"}).size(), 3U);
+    EXPECT_THAT(MobileEvents(), ElementsAre(R"({"call":"event","name":"after_bootstrap"})"));
+    EXPECT_THAT(CrashKeys(), IsEmpty());
+}
+
+TEST_F(AnalyticsTest, UserPropertiesAreJsonTextsAndSkipWhatIsEmpty) {
+    StartUp();
+    const std::size_t before = backend.calls.size();
+    Analytics().SetUserProperty("missing", std::monostate(), false);
+    Analytics().SetUserProperties({{"level_no", 3}, {"", 1}, {"gone", std::monostate()}, {"name", std::string("x")}},
+                                  false);
+
+    EXPECT_THAT(Lines("mobile-analytics", {"user_property"}),
+                ElementsAre(R"({"call":"user_property","name":"missing","value":"\"null\""})",
+                            R"({"call":"user_property","name":"level_no","value":"3"})",
+                            R"({"call":"user_property","name":"name","value":"\"x\""})"));
+    EXPECT_THAT(CrashKeys(), ElementsAre(R"({"call":"custom_key","key":"missing","value":"\"null\""})",
+                                         R"({"call":"custom_key","key":"level_no","value":"3"})",
+                                         R"({"call":"custom_key","key":"name","value":"\"x\""})"));
+    EXPECT_THAT(std::vector(backend.calls.begin() + static_cast<std::ptrdiff_t>(before), backend.calls.end()),
+                ElementsAre(R"(property missing="null")", R"(properties {"level_no":"3","name":"\"x\""})"));
+}
+
+TEST_F(AnalyticsTest, TheLoadSetsItsUserPropertiesForTheBackendAlone) {
+    Load();
+    EXPECT_THAT(backend.calls,
+                testing::IsSupersetOf({"property is_new_user=1", "property dev_mode=false", R"(property idfa="null")",
+                                       R"(property internet_status="ReachableViaLocalAreaNetwork")"}));
+    EXPECT_THAT(MobileEvents(), IsEmpty());
+    EXPECT_NE(Analytics().FirstOpenTime(), "0");
+}
+
+TEST_F(AnalyticsTest, InternetStatusIsSetAgainOnlyWhenItChanges) {
+    StartUp();
+    const auto statuses = [&] {
+        return std::ranges::count_if(
+            backend.calls, [](const std::string& call) { return call.starts_with("property internet_status"); });
+    };
+    Analytics().TrackEvent("first");
+    Analytics().TrackEvent("second");
+    EXPECT_EQ(statuses(), 1);
+    Get<Application>().SetNetworkReachable(false);
+    Analytics().TrackEvent("third");
+    EXPECT_EQ(statuses(), 2);
+    EXPECT_EQ(backend.calls.at(backend.calls.size() - 2), R"(property internet_status="NotReachable")");
+}
+
+TEST_F(AnalyticsTest, ASubscriptionEventIsTrackedOnceAfterARestart) {
+    OrbinFrameworkData::SetIsVip(true);
+    StartUp();
+    Finish(Analytics().RestartAsync());
+    OrbinFrameworkData::SetIsVip(false);
+    EXPECT_EQ(std::ranges::count(MobileEvents(), std::string(R"({"call":"event","name":"sub_CancelPurchase"})")), 1);
+    Analytics().Dispose();
+    OrbinFrameworkData::SetIsVip(true);
+    OrbinFrameworkData::SetIsVip(false);
+    EXPECT_EQ(std::ranges::count(MobileEvents(), std::string(R"({"call":"event","name":"sub_CancelPurchase"})")), 1);
+}
+
+TEST_F(AnalyticsTest, ReachDayEventsGoOncePerRowAndOnlyToTheGameSinkAtStartUp) {
+    settings->reachDayEvents = {{0, {"a", "first"}}, {0, {"b", "second"}}, {1, {"c", "next"}}};
+    Load();
+    Bootstrap();
+    EXPECT_THAT(GameEvents(), ElementsAre(R"({"call":"design","name":"reach_day_0","fields":null})",
+                                          R"({"call":"design","name":"reach_day_0","fields":null})"));
+    EXPECT_TRUE(Get<Preferences>().HasKey("0-first"));
+    Finish(Analytics().RestartAsync());
+    EXPECT_EQ(GameEvents().size(), 2U);
+}
+
+TEST_F(AnalyticsTest, TheDayIndexCountsWholeDaysSinceTheFirstStart) {
+    const auto secondsAgo = [&](std::chrono::seconds ago) {
+        const auto now = std::chrono::floor<std::chrono::seconds>(Get<Time>().UtcNow().time_since_epoch());
+        return std::to_string((now - ago).count());
+    };
+    settings->reachDayEvents = {{1, {"", "one"}}, {2, {"", "two"}}};
+    const std::vector<std::pair<std::string, std::vector<int>>> cases = {
+        {secondsAgo(std::chrono::hours(2 * 24 + 23)), {2}},
+        {secondsAgo(std::chrono::hours(3 * 24)), {}},
+        {"not a number", {}},
+        {"", {}},
+    };
+    for (const auto& [stored, days] : cases) {
+        Get<Preferences>().DeleteAll();
+        Get<Preferences>().SetString(DayIndexTracker::FirstOpenTimeKey, stored);
+        std::vector<int> due;
+        for (const ReachDayEvent& row : _container->Resolve<DayIndexTracker>().Initialize())
+            due.push_back(row.dayIndex);
+        EXPECT_EQ(due, days) << stored;
+    }
+}
+
+TEST_F(AnalyticsTest, LevelTimersCountPlayTimeAndCloseTheLatestOfTheirLevel) {
+    settings->reachLevelEvents = {{2, {"", "two"}}};
+    StartUp();
+    const auto play = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            RunFrames(1);
+            Analytics().Tick();
+        }
+    };
+    GameEvent first(2, "L2");
+    first.progression01 = "level";
+    first.progression02 = "L2";
+    Analytics().OnGameStarted(first);
+    play(60);
+    GameEvent again = first;
+    Analytics().OnGameStarted(again);
+    Analytics().OnApplicationPaused(true);
+    play(60);
+    Analytics().OnApplicationPaused(false);
+    play(30);
+
+    GameEvent end = first;
+    Analytics().OnGamePlayed(end);
+    EXPECT_NEAR(end.duration, 0.5, 0.02);
+    Analytics().OnGamePlayed(end);
+    EXPECT_NEAR(end.duration, 0.5, 0.02) << "A duration of its own is kept.";
+    GameEvent other(9, "L9");
+    other.progression01 = "level";
+    other.progression02 = "L9";
+    Analytics().OnGamePlayed(other);
+    EXPECT_EQ(other.duration, 0);
+
+    EXPECT_EQ(
+        std::ranges::count(GameEvents(), std::string(R"({"call":"design","name":"reach_level_2","fields":null})")), 2);
+    EXPECT_THAT(Lines("game-analytics", {"progression"}).front(),
+                R"({"call":"progression","status":"Start","parts":["L2"],"fields":null})");
+    EXPECT_THAT(CrashKeys(), testing::IsSupersetOf({R"({"call":"custom_key","key":"levelId","value":"L2"})",
+                                                    R"({"call":"custom_key","key":"levelNumber","value":"2"})"}));
+}
+
+TEST_F(AnalyticsTest, AdHooksAndImpressionsHaveTheirEvents) {
+    StartUp();
+    int raised = 0;
+    const Subscription listening = Analytics().OnImpressionTracked.Subscribe([&](const ImpressionData& impression) {
+        EXPECT_EQ(impression.adType, "REWARDED");
+        ++raised;
+    });
+    Analytics().OnAppOpenShown({.mediationType = "max", .placement = "cold_start"});
+    Analytics().OnBannerClick({.mediationType = "max", .placement = "default_banner"});
+    Analytics().OnMediationImpressionTracked(0.25, "net", "unit", "REWARDED", "p", "revive",
+                                             {{"country", std::string("de")}});
+    EXPECT_THROW(Analytics().OnRewardedShown("revive", {{"placement", std::string("again")}}), ArgumentError);
+
+    EXPECT_THAT(
+        GameEvents(),
+        testing::IsSupersetOf(
+            {R"({"call":"ad","action":"Show","type":"Undefined","network":"max","placement":"cold_start","fields":null})",
+             R"({"call":"ad","action":"Clicked","type":"Banner","network":"max","placement":"default_banner","fields":null})",
+             R"({"call":"design","name":"custom_ad_impression","fields":{"ad_type":"\"REWARDED\"","revenue":"0.25",)"
+             R"("networkName":"\"net\"","placement":"\"revive\"","country":"\"de\""}})"}));
+    EXPECT_EQ(raised, 1);
+}
+
+} // namespace
+} // namespace Quorvane::Framework::Testing
