@@ -226,5 +226,17 @@ TEST_F(HalvexAnalytics, AFrameworkRestartStartsItOnceMoreAndAReloadOnlyMovesItTo
     EXPECT_EQ(nlohmann::json::parse(Service<ISessionProvider>().Get()->GetProfileFieldsAsJsonString())["kept"], 1);
 }
 
+TEST_F(HalvexAnalytics, AnEventLeftUnsentByAReloadGoesOnTheNewSessionWithoutWaitingForAnother) {
+    StartUp();
+    backend.TakeDown();
+    Analytics().TrackEvent("before the reload");
+    RunSeconds(5);
+    backend.BringUp();
+    Service<IHalvexHandlerProvider>().Reload();
+    ASSERT_TRUE(RunUntil([&] { return Service<ISessionProvider>().IsReady(); }, Minutes));
+    Analytics().SetUserProperties({{"x", 1}}, false); // Moves the channel, and logs nothing.
+    EXPECT_TRUE(Sent("before the reload").is_object());
+}
+
 } // namespace
 } // namespace Quorvane::Framework
