@@ -225,8 +225,7 @@ TEST_F(ClientStorage, FailuresOfTheBackendBecomeCodes) {
         backend.AddFault("values/", {.status = status, .body = "not json"});
         EXPECT_EQ(Get(storage, "save").errorCode, code) << status;
         EXPECT_EQ(Finish(storage.GetAsync({"a"}, "save")).errorCode, code) << status;
-        if (status != 409)
-            EXPECT_EQ(Set(storage, "save", "1").errorCode, code) << status;
+        EXPECT_EQ(Set(storage, "save", "1").errorCode, code) << status;
     }
     EXPECT_TRUE(conflicts.empty());
     backend.ClearFaults();

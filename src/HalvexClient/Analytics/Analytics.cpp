@@ -145,7 +145,8 @@ void Analytics::LogPostInstallEvent(const std::string& eventName) {
 
 void Analytics::StartUpload() {
     EventQueue& queue = Queue();
-    if (queue.uploader || queue.events.empty())
+    // One whose session has ended stops at its next turn, and must not hold back the events until then.
+    if ((queue.uploader && queue.uploader->GetSession()) || queue.events.empty())
         return;
     queue.uploader = Handle(this);
     Upload().Detach();
@@ -175,7 +176,8 @@ Task<> Analytics::Upload() {
         }
         co_await UnscaledDelay(RetryDelays.at(std::min(failures++, RetryDelays.size() - 1)));
     }
-    Queue().uploader = {}; // Another object, on a live session, may take over.
+    if (Queue().uploader == Handle(this))
+        Queue().uploader = {}; // Another object, on a live session, may take over.
 }
 
 } // namespace Quorvane::Veltra::Halvex

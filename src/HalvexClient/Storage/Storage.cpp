@@ -111,8 +111,9 @@ Task<SetStorageResult> Storage::Write(std::string key, std::string value, DataSe
     Response response = co_await Put(wireKey, value, mode, false);
     if (response.status == Conflict) {
         Stored remote;
+        // Without the backend's value there is nothing to settle, but the write was still refused.
         if (!response.Read([&](const JsonReader& answer) { remote = ReadStored(answer); }))
-            co_return SetStorageResult{key, "", ErrorServiceNotAvailable};
+            co_return SetStorageResult{key, "", ErrorConflict};
         const std::optional<std::string> remoteText = TextOf(remote);
         if (!remoteText)
             co_return SetStorageResult{key, "", ErrorUndecodableCompressedData};

@@ -165,6 +165,18 @@ TEST_F(HalvexAnalytics, PropertiesSetBeforeTheChannelIsReadyAddToTheSavedOnes) {
     EXPECT_EQ(Sent("online"), nlohmann::json({{"up.a", 1}, {"up.b", 2}, {"up.c", 3}}));
 }
 
+TEST_F(HalvexAnalytics, AValueSetBeforeThereIsASessionWinsOverTheSavedOne) {
+    StartUp();
+    Analytics().SetUserProperties({{"a", 1}, {"b", 1}}, false);
+
+    Launch();
+    Analytics().SetUserProperties({{"a", 2}}, false);
+    StartUp();
+    Analytics().TrackEvent("started");
+    EXPECT_EQ(Sent("started"), nlohmann::json({{"up.a", 2}, {"up.b", 1}}));
+    EXPECT_EQ(SavedFields(), nlohmann::json({{"a", 2}, {"b", 1}}));
+}
+
 TEST_F(HalvexAnalytics, EventsThatFindTheBackendDownArriveAfterTheNextStart) {
     StartUp();
     backend.TakeDown();
@@ -212,6 +224,18 @@ TEST_F(HalvexAnalytics, AFrameworkRestartStartsItOnceMoreAndAReloadOnlyMovesItTo
     EXPECT_EQ(Sent("after the reload")["up.kept"], 1);
     EXPECT_EQ(TimesHeard("Account Id : "), starts);
     EXPECT_EQ(nlohmann::json::parse(Service<ISessionProvider>().Get()->GetProfileFieldsAsJsonString())["kept"], 1);
+}
+
+TEST_F(HalvexAnalytics, AnEventLeftUnsentByAReloadGoesOnTheNewSessionWithoutWaitingForAnother) {
+    StartUp();
+    backend.TakeDown();
+    Analytics().TrackEvent("before the reload");
+    RunSeconds(5);
+    backend.BringUp();
+    Service<IHalvexHandlerProvider>().Reload();
+    ASSERT_TRUE(RunUntil([&] { return Service<ISessionProvider>().IsReady(); }, Minutes));
+    Analytics().SetUserProperties({{"x", 1}}, false); // Moves the channel, and logs nothing.
+    EXPECT_TRUE(Sent("before the reload").is_object());
 }
 
 } // namespace

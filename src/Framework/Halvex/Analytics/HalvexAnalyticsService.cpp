@@ -85,7 +85,9 @@ void HalvexAnalyticsService::Start() {
         if (!fields.contains(property.userPropertyKey))
             fields[property.userPropertyKey] = "";
     }
-    _holdsSavedFields = true;
+    // What was set since the saved fields were read is newer than they are, even if no session took it.
+    if (std::exchange(_holdsSavedFields, true))
+        fields.update(*_userProperties);
     SetProfileFields(fields, false);
     // Applied once: a value set later must not be undone by the next start-up.
     const Json pending = std::exchange(*_pending, Json::object());
