@@ -212,6 +212,19 @@ TEST_F(AssetsAndCalendar, CalendarAndPlayerIdsAreEscapedAndAnyAnswerThatIsACalen
     EXPECT_THAT(backend.Received("eventcalendar").back().path, testing::EndsWith("/players/p%2Fq%3F/events"));
 }
 
+TEST_F(AssetsAndCalendar, AnAnswerOfSuccessMakesTheCalendarReadyEvenWithoutACalendarInIt) {
+    StartUp();
+    backend.AddFault("eventcalendar", {.status = 500, .body = "[]", .times = 1});
+    EXPECT_FALSE(Finish(Calendar().FetchCalendar("main")));
+    EXPECT_FALSE(Calendar().IsReady());
+
+    backend.AddFault("eventcalendar", {.status = 200, .body = "[]", .times = 1});
+    EXPECT_FALSE(Finish(Calendar().FetchCalendar("main")));
+    EXPECT_TRUE(Calendar().IsReady());
+    EXPECT_TRUE(Calendar().Calendars().empty());
+    EXPECT_EQ(TimesHeard("Something went wrong: "), 2);
+}
+
 TEST_F(AssetsAndCalendar, AStartUpFetchSlowerThanFiveSecondsFailsTheStepButStillArrives) {
     backend.SetConfiguration(std::string(CalendarOn));
     Launch();
