@@ -106,6 +106,19 @@ TEST_F(AssetsAndCalendar, TheAssetStepLoadsTheCatalogAndRemovesObsoleteFilesOnce
     EXPECT_EQ(backend.Received("assets/1/apps/tuppence/catalog").size(), 4u);
 }
 
+TEST_F(AssetsAndCalendar, BeforeStartUpTheCatalogRequestAndTheRemovalReportTheirFailure) {
+    std::vector<std::string> failures;
+    const auto failed = [&](Veltra::Halvex::AssetsErrorCode code, const std::string& message) {
+        EXPECT_EQ(code, Veltra::Halvex::AssetsErrorCode::ErrorOther);
+        failures.push_back(message);
+    };
+    EXPECT_FALSE(Finish(Assets().LoadMetaData(
+        {}, [&](const auto&, const auto&, auto code, const std::string& message) { failed(code, message); })));
+    Assets().RemoveObsoleteAssets({}, failed);
+    EXPECT_THAT(failures, ElementsAre("Assets service not ready yet!", "Assets service not ready yet!"));
+    EXPECT_TRUE(backend.Received("assets/").empty());
+}
+
 TEST_F(AssetsAndCalendar, ARemovalThatFailsIsNotTriedAgainForTheSameVersion) {
     // The second request for the catalog is the removal's.
     backend.AddFault("catalog", {.tamper = [asked = std::make_shared<int>(0)](std::string& body) {

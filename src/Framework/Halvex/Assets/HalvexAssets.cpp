@@ -121,6 +121,8 @@ Task<CloudData> HalvexAssets::Load(Names names, CancellationToken token) {
 Task<bool> HalvexAssets::LoadMetaData(MetadataCallback onSuccess, ErrorCallback onError, CancellationToken token) {
     if (!_client) {
         Log(NotReady);
+        if (onError)
+            onError({}, {}, Halvex::AssetsErrorCode::ErrorOther, std::string(NotReady));
         co_return false;
     }
     const CompletionSource<bool> loaded;
