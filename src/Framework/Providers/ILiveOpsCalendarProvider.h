@@ -44,7 +44,7 @@ class ILiveOpsCalendarProvider {
 public:
     virtual ~ILiveOpsCalendarProvider() = default;
 
-    /// True after a fetch has succeeded, or start-up has found the calendar switched off.
+    /// True once the server has answered a fetch with success, or start-up has found the calendar switched off.
     virtual bool IsReady() const = 0;
     /// By calendar id. The first use reads the cache.
     virtual const std::map<std::string, CalendarData>& Calendars() = 0;

@@ -106,6 +106,19 @@ TEST_F(AssetsAndCalendar, TheAssetStepLoadsTheCatalogAndRemovesObsoleteFilesOnce
     EXPECT_EQ(backend.Received("assets/1/apps/tuppence/catalog").size(), 4u);
 }
 
+TEST_F(AssetsAndCalendar, BeforeStartUpTheCatalogRequestAndTheRemovalReportTheirFailure) {
+    std::vector<std::string> failures;
+    const auto failed = [&](Veltra::Halvex::AssetsErrorCode code, const std::string& message) {
+        EXPECT_EQ(code, Veltra::Halvex::AssetsErrorCode::ErrorOther);
+        failures.push_back(message);
+    };
+    EXPECT_FALSE(Finish(Assets().LoadMetaData(
+        {}, [&](const auto&, const auto&, auto code, const std::string& message) { failed(code, message); })));
+    Assets().RemoveObsoleteAssets({}, failed);
+    EXPECT_THAT(failures, ElementsAre("Assets service not ready yet!", "Assets service not ready yet!"));
+    EXPECT_TRUE(backend.Received("assets/").empty());
+}
+
 TEST_F(AssetsAndCalendar, ARemovalThatFailsIsNotTriedAgainForTheSameVersion) {
     // The second request for the catalog is the removal's.
     backend.AddFault("catalog", {.tamper = [asked = std::make_shared<int>(0)](std::string& body) {
@@ -210,6 +223,19 @@ TEST_F(AssetsAndCalendar, CalendarAndPlayerIdsAreEscapedAndAnyAnswerThatIsACalen
     StartUp();
     EXPECT_FALSE(Finish(Calendar().FetchCalendar("")));
     EXPECT_THAT(backend.Received("eventcalendar").back().path, testing::EndsWith("/players/p%2Fq%3F/events"));
+}
+
+TEST_F(AssetsAndCalendar, AnAnswerOfSuccessMakesTheCalendarReadyEvenWithoutACalendarInIt) {
+    StartUp();
+    backend.AddFault("eventcalendar", {.status = 500, .body = "[]", .times = 1});
+    EXPECT_FALSE(Finish(Calendar().FetchCalendar("main")));
+    EXPECT_FALSE(Calendar().IsReady());
+
+    backend.AddFault("eventcalendar", {.status = 200, .body = "[]", .times = 1});
+    EXPECT_FALSE(Finish(Calendar().FetchCalendar("main")));
+    EXPECT_TRUE(Calendar().IsReady());
+    EXPECT_TRUE(Calendar().Calendars().empty());
+    EXPECT_EQ(TimesHeard("Something went wrong: "), 2);
 }
 
 TEST_F(AssetsAndCalendar, AStartUpFetchSlowerThanFiveSecondsFailsTheStepButStillArrives) {

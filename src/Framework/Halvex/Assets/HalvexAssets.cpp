@@ -50,14 +50,12 @@ Task<> HalvexAssets::LoadInitAsync() {
     try {
         const auto adapter = _session.Get();
         ReplaceClient(std::make_unique<Client>(adapter ? adapter->GetAdapter() : nullptr, true));
-    } catch (const Error& error) {
-        Log(fmt::format("Failed to initialize Halvex Assets: {}", error.what()));
-        throw;
-    }
-    try {
         co_await LoadMetaData({}, {}, {});
     } catch (const CancelledError&) {
         co_return; // Disposed, or replaced by a later run that finishes the job.
+    } catch (const Error& error) {
+        Log(fmt::format("Failed to initialize Halvex Assets: {}", error.what()));
+        throw;
     }
     _isReady = true;
 }
@@ -123,6 +121,8 @@ Task<CloudData> HalvexAssets::Load(Names names, CancellationToken token) {
 Task<bool> HalvexAssets::LoadMetaData(MetadataCallback onSuccess, ErrorCallback onError, CancellationToken token) {
     if (!_client) {
         Log(NotReady);
+        if (onError)
+            onError({}, {}, Halvex::AssetsErrorCode::ErrorOther, std::string(NotReady));
         co_return false;
     }
     const CompletionSource<bool> loaded;
@@ -172,6 +172,7 @@ void HalvexAssets::Accept(const Client::Catalog& received, const MetadataCallbac
                           const CompletionSource<bool>& loaded) {
     _catalog = Converted(received);
     _preferences.SetString(CacheKey, ToJsonText(*_catalog));
+    _preferences.Save();
     const auto finish = [this, received, onSuccess, loaded] {
         if (onSuccess)
             onSuccess(received);

@@ -49,6 +49,7 @@ const std::map<std::string, CalendarData>& HalvexLiveOpsCalendar::Calendars() {
     } catch (const DataError& error) {
         Log(fmt::format("Calendar data get exception: {0}", error.what()));
         _preferences.SetString(CacheKey, "{}");
+        _preferences.Save();
         _calendars.emplace();
     }
     return *_calendars;
@@ -60,9 +61,10 @@ Task<bool> HalvexLiveOpsCalendar::FetchCalendar(std::string calendarId, Cancella
         co_return false;
     try {
         const HttpResponse answer = co_await Ask(*session, calendarId, std::move(token));
+        // An answer of success makes the service ready even when its body turns out to hold no calendar.
+        _isReady = _isReady || answer.IsSuccess();
         Log("Got Result From Server : " + answer.body);
         Store(answer.body);
-        _isReady = _isReady || answer.IsSuccess();
         co_return answer.IsSuccess();
     } catch (const Error& error) {
         Log(fmt::format("Something went wrong: {}", error.what()));
