@@ -172,7 +172,6 @@ void HalvexAssets::Accept(const Client::Catalog& received, const MetadataCallbac
                           const CompletionSource<bool>& loaded) {
     _catalog = Converted(received);
     _preferences.SetString(CacheKey, ToJsonText(*_catalog));
-    _preferences.Save();
     const auto finish = [this, received, onSuccess, loaded] {
         if (onSuccess)
             onSuccess(received);

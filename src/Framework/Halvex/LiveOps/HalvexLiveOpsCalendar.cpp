@@ -49,7 +49,6 @@ const std::map<std::string, CalendarData>& HalvexLiveOpsCalendar::Calendars() {
     } catch (const DataError& error) {
         Log(fmt::format("Calendar data get exception: {0}", error.what()));
         _preferences.SetString(CacheKey, "{}");
-        _preferences.Save();
         _calendars.emplace();
     }
     return *_calendars;
