@@ -106,13 +106,13 @@ bool MentionsRemoveString(const AnalyticsParameters& fields) {
 std::optional<AnalyticsParameters> Cleaned(const AnalyticsParameters& fields) {
     AnalyticsParameters cleaned;
     for (const auto& [key, value] : fields) {
+        const std::string cleanKey = WithoutRemoveString(key);
+        if (Contains(cleanKey, IllegalChar))
+            continue;
         if (std::holds_alternative<std::monostate>(value)) {
             OrbinLog::Log(Tag, fmt::format("The field {} has no value", key));
             return std::nullopt;
         }
-        const std::string cleanKey = WithoutRemoveString(key);
-        if (Contains(cleanKey, IllegalChar))
-            continue;
         const std::string cleanText = WithoutRemoveString(PlainText(value));
         if (Contains(cleanText, IllegalChar))
             continue;

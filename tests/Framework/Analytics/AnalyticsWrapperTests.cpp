@@ -32,6 +32,9 @@ TEST_F(AnalyticsWrapperTest, DesignFieldsLoseUpDotAndThenEveryEntryWithADot) {
         {{{"uup.p.x", std::string("up.a")}}, R"({"x":"a"})"},
         // Two keys that come out the same leave the fields as they were.
         {{{"up.a", 1}, {"a", 2}}, R"({"up.a":1,"a":2})"},
+        // So does a field without a value, unless its key alone drops it.
+        {{{"up.c", std::monostate()}}, R"({"up.c":null})"},
+        {{{"up.a.b", std::monostate()}, {"up.c", 1}}, R"({"c":"1"})"},
     };
     for (const auto& [fields, expected] : cases) {
         GameMetricsWrapper::TrackDesignEvent("e", std::nullopt, fields);
