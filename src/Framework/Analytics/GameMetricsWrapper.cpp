@@ -106,13 +106,13 @@ bool MentionsRemoveString(const AnalyticsParameters& fields) {
 std::optional<AnalyticsParameters> Cleaned(const AnalyticsParameters& fields) {
     AnalyticsParameters cleaned;
     for (const auto& [key, value] : fields) {
+        const std::string cleanKey = WithoutRemoveString(key);
+        if (Contains(cleanKey, IllegalChar))
+            continue;
         if (std::holds_alternative<std::monostate>(value)) {
             OrbinLog::Log(Tag, fmt::format("The field {} has no value", key));
             return std::nullopt;
         }
-        const std::string cleanKey = WithoutRemoveString(key);
-        if (Contains(cleanKey, IllegalChar))
-            continue;
         const std::string cleanText = WithoutRemoveString(PlainText(value));
         if (Contains(cleanText, IllegalChar))
             continue;
@@ -134,10 +134,20 @@ void Track(const DesignEvent& event, Platform::IGameAnalyticsSdk& sdk) {
     sdk.TrackDesign(event.eventName, event.eventValue, FieldsJson(fields));
 }
 
-void Track(const ProgressEvent& event, Platform::IGameAnalyticsSdk& sdk) {
+/// Empty parts are kept, so an empty text is one empty part.
+std::vector<std::string> PartsOf(const std::string& progress) {
     std::vector<std::string> parts;
-    for (const auto part : std::views::split(event.progress, '|'))
-        parts.emplace_back(part.begin(), part.end());
+    std::size_t start = 0;
+    for (std::size_t bar = progress.find('|'); bar != std::string::npos; bar = progress.find('|', start)) {
+        parts.push_back(progress.substr(start, bar - start));
+        start = bar + 1;
+    }
+    parts.push_back(progress.substr(start));
+    return parts;
+}
+
+void Track(const ProgressEvent& event, Platform::IGameAnalyticsSdk& sdk) {
+    std::vector<std::string> parts = PartsOf(event.progress);
     for (std::string& part : parts) {
         if (part.size() > MaxProgressionKeyCharLength) {
             OrbinLog::LogWarning(Tag, fmt::format("Progression Key Length is {}! Limit is {}", part.size(),
@@ -145,7 +155,7 @@ void Track(const ProgressEvent& event, Platform::IGameAnalyticsSdk& sdk) {
             part.resize(MaxProgressionKeyCharLength);
         }
     }
-    if (parts.empty() || parts.size() > 3) {
+    if (parts.size() > 3) {
         OrbinLog::LogWarning(
             Tag, fmt::format("Progressions Length: {}! Progressions Length must be 1 or 2 or 3", parts.size()));
         return;

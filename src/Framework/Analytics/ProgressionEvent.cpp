@@ -74,10 +74,10 @@ void ProgressionEvent::AddParams(const AnalyticsParameters& parameters, bool ove
 }
 
 std::string ProgressionEvent::ToString() const {
-    return Lower(fmt::format("Progression01: {} -- Progression02: {} -- ProgressionType: {} -- ProgressionValue: {} -- "
-                             "EventParams: {}",
-                             progression01, progression02, progressionType.value_or(""), ProgressionValue(),
-                             ObjectText(eventParams)));
+    return fmt::format("Progression01: {} -- Progression02: {} -- ProgressionType: {} -- ProgressionValue: {} -- "
+                       "EventParams: {}",
+                       Lower(progression01), Lower(progression02), Lower(progressionType.value_or("")),
+                       Lower(ProgressionValue()), Lower(ObjectText(eventParams)));
 }
 
 } // namespace Quorvane::Framework

@@ -43,7 +43,7 @@ public:
         return std::nullopt;
     }
 
-    /// For the log, in lower case.
+    /// For the log; the values in lower case.
     std::string ToString() const;
 };
 

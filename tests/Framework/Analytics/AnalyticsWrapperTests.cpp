@@ -32,6 +32,9 @@ TEST_F(AnalyticsWrapperTest, DesignFieldsLoseUpDotAndThenEveryEntryWithADot) {
         {{{"uup.p.x", std::string("up.a")}}, R"({"x":"a"})"},
         // Two keys that come out the same leave the fields as they were.
         {{{"up.a", 1}, {"a", 2}}, R"({"up.a":1,"a":2})"},
+        // So does a field without a value, unless its key alone drops it.
+        {{{"up.c", std::monostate()}}, R"({"up.c":null})"},
+        {{{"up.a.b", std::monostate()}, {"up.c", 1}}, R"({"c":"1"})"},
     };
     for (const auto& [fields, expected] : cases) {
         GameMetricsWrapper::TrackDesignEvent("e", std::nullopt, fields);
@@ -43,13 +46,16 @@ TEST_F(AnalyticsWrapperTest, ProgressionsHaveOneToThreePartsOfAtMost64Characters
     GameMetricsWrapper::Init(true, true);
     ProgressionEvent event;
     event.progressionType = "Quit";
-    for (const std::string& progress : {std::string("a|b|c|d"), std::string("a||b"), std::string(70, 'x')})
+    for (const std::string& progress :
+         {std::string("a|b|c|d"), std::string("a||b"), std::string(70, 'x'), std::string("a|"), std::string()})
         GameMetricsWrapper::TrackProgressEvent(event, progress, 7, std::nullopt);
 
     EXPECT_THAT(GameEvents(),
                 ElementsAre(R"({"call":"progression","status":"Fail","parts":["a","","b"],"score":7,"fields":null})",
                             R"({"call":"progression","status":"Fail","parts":[")" + std::string(64, 'x') +
-                                R"("],"score":7,"fields":null})"));
+                                R"("],"score":7,"fields":null})",
+                            R"({"call":"progression","status":"Fail","parts":["a",""],"score":7,"fields":null})",
+                            R"({"call":"progression","status":"Fail","parts":[""],"score":7,"fields":null})"));
     EXPECT_TRUE(WasSaid("Progressions Length: 4! Progressions Length must be 1 or 2 or 3"));
     EXPECT_TRUE(WasSaid("Progression Key Length is 70! Limit is 64"));
 }

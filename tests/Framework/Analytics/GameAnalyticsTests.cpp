@@ -131,5 +131,35 @@ TEST_F(OnlineGameAnalytics, OneLevelAgainstTheBackendReachesEachSdkAsOffline) {
     EXPECT_EQ(LevelLines(dataFolder.Path(), "crash-reporter"), CrashLevelLines);
 }
 
+TEST_F(OnlineGameAnalytics, TheBackendHearsEventsOnceReadyWithTheUserPropertiesKeptFromBefore) {
+    StartEngine();
+    StartGame(Engine());
+    ASSERT_TRUE(RunUntil([this] { return IsPlaying(); }));
+    Resolve<ILevelService>().LevelComplete(CompleteType::Won);
+    const auto arrived = [this](std::string_view name) {
+        std::vector<Json> found;
+        for (const LocalBackend::AnalyticsEvent& event : backend.AnalyticsEvents()) {
+            if (event.name == name)
+                found.push_back(ParseJson(event.parameters));
+        }
+        return found;
+    };
+    ASSERT_TRUE(RunUntil([&] { return !arrived("custom_level_end").empty(); }));
+
+    const std::vector<Json> starts = arrived("custom_level_start");
+    ASSERT_EQ(starts.size(), 1u);
+    // The start-up's user properties were set before the channel was ready, and were kept for it.
+    for (const auto& [key, text] : {std::pair{"level_id", R"("level-01")"},
+                                    {"up.is_new_user", "1"},
+                                    {"up.dev_mode", "false"},
+                                    {"up.internet_status", R"("ReachableViaLocalAreaNetwork")"}})
+        EXPECT_EQ(starts[0].value(key, ""), text) << key;
+    // What came before the channel was ready was not kept.
+    const auto analyticsLoad = [](const Json& parameters) {
+        return parameters.value("step", "") == R"("orbin_analytics")" && parameters.value("phase", "") == R"("Load")";
+    };
+    EXPECT_TRUE(std::ranges::none_of(arrived("start_loading_step"), analyticsLoad));
+}
+
 } // namespace
 } // namespace Quorvane::Testing

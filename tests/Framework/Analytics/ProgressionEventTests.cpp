@@ -65,15 +65,15 @@ TEST(ProgressionEventTest, ParametersSplitByKindAndKeepTheFirstValue) {
     EXPECT_EQ(event.NonNumericEventParams(), (AnalyticsParameters{{"mode", std::string("easy")}, {"won", true}}));
 }
 
-TEST(ProgressionEventTest, TextIsInLowerCase) {
+TEST(ProgressionEventTest, TextHasItsValuesInLowerCase) {
     ProgressionEvent event;
     event.progression01 = "Level";
     event.progression02 = "World|L1";
     event.progressionType = "Success";
     event.eventParams = {{"Mode", std::string("Hard")}};
     EXPECT_EQ(event.ToString(),
-              R"(progression01: level -- progression02: world|l1 -- progressiontype: success -- progressionvalue: )"
-              R"([{"key":"success_attempt","value":1.0}] -- eventparams: {"mode":"hard"})");
+              R"(Progression01: level -- Progression02: world|l1 -- ProgressionType: success -- ProgressionValue: )"
+              R"([{"key":"success_attempt","value":1.0}] -- EventParams: {"mode":"hard"})");
 }
 
 } // namespace
