@@ -83,6 +83,15 @@ void LogAppEvent(const std::string& key) {
     });
 }
 
+void SetUserProperty(const std::string& property) {
+    LogAppEvent(property);
+}
+
+Subscription ListenTokenReceived(std::function<void(const std::string&)> handler) {
+    Platform::IMobileAnalyticsSdk* sdk = Sdk();
+    return sdk ? sdk->TokenReceived().Subscribe(std::move(handler)) : Subscription();
+}
+
 void SetUserProperty(const std::string& name, const std::string& value) {
     Guarded([&](Platform::IMobileAnalyticsSdk& sdk) {
         sdk.SetUserProperty(name, value);

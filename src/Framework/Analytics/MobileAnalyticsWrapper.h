@@ -2,7 +2,10 @@
 // dependencies, everything is dropped. Its state lives in the running engine.
 #pragma once
 
+#include "Engine/Core/Subscription.h"
 #include "Framework/Analytics/AnalyticsParameters.h"
+
+#include <functional>
 
 namespace Quorvane::Framework::MobileAnalyticsWrapper {
 
@@ -17,6 +20,10 @@ void SetIsInitialized(bool initialized);
 void LogAppEvent(const std::string& key, const AnalyticsParameters& parameters);
 void LogAppEvent(const std::string& key);
 void SetUserProperty(const std::string& name, const std::string& value);
+/// Logs the event of that name, as LogAppEvent does.
+void SetUserProperty(const std::string& property);
+/// Hears the push-messaging token; nothing while there is no SDK.
+Subscription ListenTokenReceived(std::function<void(const std::string&)> handler);
 /// The event "screen_view" with "screen_name".
 void SetSceneView(const std::string& scene);
 /// Switches the SDK's collection.

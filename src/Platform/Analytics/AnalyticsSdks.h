@@ -2,6 +2,7 @@
 // reporter. Each takes what it is given as it is; the framework's wrappers decide what to pass and when.
 #pragma once
 
+#include "Engine/Core/Event.h"
 #include "Engine/Serialization/Json.h"
 #include "Engine/Tasks/Task.h"
 
@@ -86,6 +87,8 @@ public:
     virtual void LogEvent(const std::string& name) = 0;
     virtual void SetUserProperty(const std::string& name, const std::string& value) = 0;
     virtual void SetCollectionEnabled(bool enabled) = 0;
+    /// The push-messaging token, each time the device is given one.
+    virtual const Event<const std::string&>& TokenReceived() const = 0;
 };
 
 /// Crash reports, and what they carry: a user id, custom keys, log lines and the errors that were caught.

@@ -16,7 +16,7 @@ void DesktopGameAnalyticsSdk::ApplySettings(const GameAnalyticsSettings& setting
     _file.Append({{"call", "settings"},
                   {"platform", settings.platform},
                   {"gameKey", settings.gameKey},
-                  {"secretKey", settings.secretKey},
+                  {"secretKey", settings.secretKey.empty() ? "" : "*****"}, // A secret is never written out.
                   {"reportsBuildNumber", settings.reportsBuildNumber},
                   {"sendsFrameRateAverage", settings.sendsFrameRateAverage},
                   {"sendsLowFrameRates", settings.sendsLowFrameRates},

@@ -47,9 +47,12 @@ public:
     void LogEvent(const std::string& name) override;
     void SetUserProperty(const std::string& name, const std::string& value) override;
     void SetCollectionEnabled(bool enabled) override;
+    /// A desktop is never given a push-messaging token.
+    const Event<const std::string&>& TokenReceived() const override { return _tokenReceived; }
 
 private:
     JsonLinesFile _file;
+    Event<const std::string&> _tokenReceived;
 };
 
 class DesktopCrashReporterSdk final : public ICrashReporterSdk {

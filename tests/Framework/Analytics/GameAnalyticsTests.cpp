@@ -38,8 +38,8 @@ std::vector<std::string> LevelLines(const std::filesystem::path& dataFolder, std
 
 /// What one won level leaves in each SDK's file, after the start-up's own steps.
 const std::vector<std::string> GameLevelLines = {
-    R"({"call":"settings","platform":"android","gameKey":"placeholder-game-key","secretKey":"placeholder-secret-key","reportsBuildNumber":true,"sendsFrameRateAverage":false,"sendsLowFrameRates":false,"sendsErrors":false,"logsInBuilds":false,"logsInEditor":false})",
-    R"({"call":"settings","platform":"android","gameKey":"placeholder-game-key","secretKey":"placeholder-secret-key","reportsBuildNumber":true,"sendsFrameRateAverage":true,"sendsLowFrameRates":true,"sendsErrors":true,"logsInBuilds":false,"logsInEditor":false})",
+    R"({"call":"settings","platform":"android","gameKey":"placeholder-game-key","secretKey":"*****","reportsBuildNumber":true,"sendsFrameRateAverage":false,"sendsLowFrameRates":false,"sendsErrors":false,"logsInBuilds":false,"logsInEditor":false})",
+    R"({"call":"settings","platform":"android","gameKey":"placeholder-game-key","secretKey":"*****","reportsBuildNumber":true,"sendsFrameRateAverage":true,"sendsLowFrameRates":true,"sendsErrors":true,"logsInBuilds":false,"logsInEditor":false})",
     R"({"call":"listen_ad_impressions"})",
     R"({"call":"initialize"})",
     R"({"call":"design","name":"custom_level_start","fields":{"level_no":"1","attempt":"1","level_id":"\"level-01\""}})",
