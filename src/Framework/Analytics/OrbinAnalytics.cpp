@@ -9,13 +9,17 @@
 #include "Framework/Analytics/GameMetricsWrapper.h"
 #include "Framework/Analytics/MobileAnalyticsWrapper.h"
 #include "Framework/Common/OrbinFrameworkData.h"
+#include "Framework/Configs/OrbinFrameworkConfigs.h"
 #include "Framework/Logging/OrbinLog.h"
 #include "Framework/Providers/IAppConfigurationProvider.h"
 #include "Framework/Providers/IHalvexAnalyticsProvider.h"
+#include "Framework/Providers/IIAPProvider.h"
 #include "Framework/Settings/OrbinFrameworkSettings.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <ranges>
 
 namespace Quorvane::Framework {
@@ -57,11 +61,14 @@ bool IsEmptyEntry(const std::pair<std::string, AnalyticsValue>& entry) {
 
 OrbinAnalytics::OrbinAnalytics(const OrbinFrameworkSettings& settings, DayIndexTracker& dayIndexTracker,
                                IHalvexAnalyticsProvider* halvexAnalytics, IAppConfigurationProvider* appConfiguration,
+                               IIAPProvider* purchases, const OrbinFrameworkConfigs* configs,
                                const Application& application, Preferences& preferences, const Time& time)
     : _settings(settings),
       _dayIndexTracker(dayIndexTracker),
       _halvexAnalytics(halvexAnalytics),
       _appConfiguration(appConfiguration),
+      _purchases(purchases),
+      _configs(configs),
       _application(application),
       _preferences(preferences),
       _time(time) {
@@ -83,6 +90,13 @@ Task<> OrbinAnalytics::LoadInitAsync() {
         OrbinLog::LogError(Tag, error.what());
     }
     SendReachDayEvents();
+    // Replaced at every start-up, so that a purchase is tracked once however often the framework restarts.
+    if (_purchases) {
+        _purchaseSubscription = _purchases->OnPurchaseComplete.Subscribe([this](const PurchaseData& purchase, bool) {
+            if (purchase.status == OrbinPurchaseStatus::Succeeded)
+                TrackPurchase(purchase);
+        });
+    }
     _trackEventSubscription = OrbinFrameworkData::OnTrackEvent().Subscribe(
         [this](std::string_view eventName) { TrackEvent(std::string(eventName)); });
     _canCount = true;
@@ -90,6 +104,18 @@ Task<> OrbinAnalytics::LoadInitAsync() {
     CheckInternetStatus();
     _isReady = true;
     return CompletedTask();
+}
+
+// Only the game-analytics SDK hears of purchases: the store's share, in whole cents, counted exactly from the price's
+// micros and the cut's seven significant digits.
+void OrbinAnalytics::TrackPurchase(const PurchaseData& purchase) {
+    const float storeCut = _configs ? _configs->Data().storeCut : OrbinFrameworkConfigData().storeCut;
+    const auto priceMicros = static_cast<std::int64_t>(std::llround(purchase.price * 1e6));
+    const auto cutTenMillionths = static_cast<std::int64_t>(std::llround(static_cast<double>(storeCut) * 1e7));
+    const __int128 cents = static_cast<__int128>(priceMicros) * cutTenMillionths / 100'000'000'000; // 100 / 1e6 / 1e7
+    const auto amount = static_cast<int>(std::clamp<__int128>(cents, INT32_MIN, INT32_MAX));
+    GameMetricsWrapper::TrackBusinessEvent(purchase.currencyCode, amount, "null",
+                                           purchase.name.empty() ? "null" : purchase.name, "null", std::nullopt);
 }
 
 void OrbinAnalytics::StoreFirstOpenTime() {

@@ -22,6 +22,9 @@ namespace Quorvane::Framework {
 class DayIndexTracker;
 class IAppConfigurationProvider;
 class IHalvexAnalyticsProvider;
+class IIAPProvider;
+class OrbinFrameworkConfigs;
+struct PurchaseData;
 class OrbinFrameworkSettings;
 
 class OrbinAnalytics final : public Object,
@@ -34,7 +37,8 @@ public:
     /// The backend channel and the configuration may be missing from a build.
     OrbinAnalytics(const OrbinFrameworkSettings& settings, DayIndexTracker& dayIndexTracker,
                    IHalvexAnalyticsProvider* halvexAnalytics, IAppConfigurationProvider* appConfiguration,
-                   const Application& application, Preferences& preferences, const Time& time);
+                   IIAPProvider* purchases, const OrbinFrameworkConfigs* configs, const Application& application,
+                   Preferences& preferences, const Time& time);
 
     bool IsReady() const override { return _isReady; }
     /// Every start-up subscribes anew, so that a restart does not track anything twice.
@@ -89,6 +93,7 @@ private:
     void StoreFirstOpenTime();
     void SetLoadUserProperties();
     void SendReachDayEvents();
+    void TrackPurchase(const PurchaseData& purchase);
     void CheckInternetStatus();
     void TrackImpression(double revenue, const std::string& networkName, const std::string& adType,
                          const std::string& placementName, const AnalyticsParameters& extras);
@@ -98,12 +103,15 @@ private:
     DayIndexTracker& _dayIndexTracker;
     IHalvexAnalyticsProvider* _halvexAnalytics;
     IAppConfigurationProvider* _appConfiguration;
+    IIAPProvider* _purchases;
+    const OrbinFrameworkConfigs* _configs;
     const Application& _application;
     Preferences& _preferences;
     const Time& _time;
     /// The open level timers, oldest first.
     std::vector<CustomDuration> _durations;
     Subscription _trackEventSubscription;
+    Subscription _purchaseSubscription;
     std::optional<std::string> _lastInternetStatus;
     bool _canCount = false;
     bool _isReady = false;

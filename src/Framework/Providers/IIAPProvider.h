@@ -2,6 +2,7 @@
 // product is found.
 #pragma once
 
+#include "Engine/Core/Event.h"
 #include "Engine/Injection/Lifecycle.h"
 #include "Engine/Tasks/Task.h"
 #include "Framework/Purchases/PurchaseRecords.h"
@@ -50,10 +51,10 @@ public:
     virtual std::optional<OrbinSubscriptionInfo> GetSubscriptionInfo(const std::string& productId) const = 0;
     virtual bool HasActiveSubscription() const = 0;
 
-    /// Any of these may be empty.
-    std::function<void(const PurchaseData&, bool fromStartUp)> OnPurchaseComplete;
-    std::function<void(const PurchaseData&)> OnPurchaseFailure;
-    std::function<void()> OnCatalogRefresh;
+    /// The flag is set for a purchase that start-up delivers.
+    Event<const PurchaseData&, bool> OnPurchaseComplete;
+    Event<const PurchaseData&> OnPurchaseFailure;
+    Event<> OnCatalogRefresh;
 };
 
 } // namespace Quorvane::Framework

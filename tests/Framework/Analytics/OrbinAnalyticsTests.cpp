@@ -5,6 +5,7 @@
 #include "Framework/Analytics/AnalyticsTest.h"
 #include "Framework/Analytics/DayIndexTracker.h"
 #include "Framework/Common/OrbinFrameworkData.h"
+#include "Framework/Providers/IIAPProvider.h"
 
 #include <gmock/gmock.h>
 
@@ -207,6 +208,63 @@ TEST_F(AnalyticsTest, AdHooksAndImpressionsHaveTheirEvents) {
              R"({"call":"design","name":"custom_ad_impression","fields":{"ad_type":"\"REWARDED\"","revenue":"0.25",)"
              R"("networkName":"\"net\"","placement":"\"revive\"","country":"\"de\""}})"}));
     EXPECT_EQ(raised, 1);
+}
+
+} // namespace
+} // namespace Quorvane::Framework::Testing
+
+namespace Quorvane::Framework::Testing {
+namespace {
+
+/// A purchase service that only raises its events.
+class PurchaseEvents final : public IIAPProvider {
+public:
+    void Dispose() override {}
+    bool IsReady() const override { return true; }
+    bool IsPurchaseInProgress() const override { return false; }
+    bool IsOperationInProgress() const override { return false; }
+    IWallet* Wallet() const override { return nullptr; }
+    void BuyProduct(const IBaseIAPProduct&, PurchaseProperties, bool) override {}
+    void BuyProduct(const std::string&, PurchaseProperties, bool) override {}
+    void RestorePurchases(std::function<void(bool)>) override {}
+    void ProcessInitPurchase() override {}
+    Task<> RefreshCatalog() override { return CompletedTask(); }
+    std::shared_ptr<IBaseIAPProduct> GetProduct(const std::string&) const override { return nullptr; }
+    Products GetProductsByProperty(const std::string&, const std::string&) const override { return {}; }
+    Products GetAllProducts() const override { return {}; }
+    std::optional<std::string> GetLocalizedProductPriceString(const std::string&) const override { return {}; }
+    std::optional<std::string> GetLocalizedCurrencyCode(const std::string&) const override { return {}; }
+    std::optional<std::string> TryGetLocalizedCurrencySymbol(const std::string&) const override { return {}; }
+    float GetLocalizedProductPrice(const std::string&) const override { return 0; }
+    bool DidPurchasedItem(const std::string&) const override { return false; }
+    bool DidPurchasedItem(const IBaseIAPProduct*) const override { return false; }
+    std::vector<PurchaseHistory> GetPurchaseHistory(bool) const override { return {}; }
+    std::optional<OrbinSubscriptionInfo> GetSubscriptionInfo(const std::string&) const override { return {}; }
+    bool HasActiveSubscription() const override { return false; }
+};
+
+TEST_F(AnalyticsTest, ASucceededPurchaseReachesTheGameSdkOnceAsTheStoresShareInCents) {
+    PurchaseEvents purchases;
+    _container->BindInstance<IIAPProvider>(purchases);
+    StartUp();
+    Finish(Analytics().RestartAsync());
+    const auto bought = [&](double price, std::string name, OrbinPurchaseStatus status) {
+        purchases.OnPurchaseComplete.Raise(
+            PurchaseData{.status = status, .currencyCode = "EUR", .price = price, .name = std::move(name)}, false);
+    };
+    bought(0.99, "no_ads", OrbinPurchaseStatus::Succeeded);
+    bought(19.99, "", OrbinPurchaseStatus::Succeeded);
+    bought(4.99, "coins", OrbinPurchaseStatus::Failed);
+    const std::vector<std::string> business = Lines("game-analytics", {"business"});
+    ASSERT_EQ(business.size(), 2) << "Once each, after a restart, and a failed one not at all.";
+    EXPECT_THAT(business[0], ::testing::HasSubstr(R"("amount":84)"));
+    EXPECT_THAT(business[0], ::testing::HasSubstr(R"("itemId":"no_ads")"));
+    EXPECT_THAT(business[1], ::testing::HasSubstr(R"("amount":1699)"));
+    EXPECT_THAT(business[1], ::testing::HasSubstr(R"("itemId":"null")"));
+    EXPECT_TRUE(MobileEvents().empty() ||
+                std::ranges::none_of(MobileEvents(),
+                                     [](const std::string& line) { return line.find("no_ads") != std::string::npos; }))
+        << "No other sink hears of it.";
 }
 
 } // namespace
