@@ -79,6 +79,7 @@ Backend::Backend(const ServerOptions& options)
         AddStorageRoutes(*this);
         AddAnalyticsRoutes(*this);
         AddContentRoutes(*this);
+        AddPrivacyRoutes(*this);
     });
 }
 
@@ -86,6 +87,10 @@ void Backend::Route(std::string method, std::string_view service, std::string_vi
                     Handler handler) {
     _routes.push_back(
         {std::move(method), fmt::format("/{}/1/apps/{}/{}", service, AppId, endpoint), access, std::move(handler)});
+}
+
+void Backend::RouteAt(std::string method, std::string path, Access access, Handler handler) {
+    _routes.push_back({std::move(method), std::move(path), access, std::move(handler)});
 }
 
 Reply Backend::Handle(std::string_view method, std::string_view target, const std::string& accessToken,

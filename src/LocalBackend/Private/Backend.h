@@ -57,6 +57,8 @@ public:
 
     /// `endpoint` lies below /`service`/1/apps/<app id>/, and "*" in it stands for any one segment.
     void Route(std::string method, std::string_view service, std::string_view endpoint, Access access, Handler handler);
+    /// For a page outside the services, such as one that a browser opens.
+    void RouteAt(std::string method, std::string path, Access access, Handler handler);
     /// `target` is the path and query as they were sent.
     Reply Handle(std::string_view method, std::string_view target, const std::string& accessToken,
                  std::string_view body, std::string_view range = {});

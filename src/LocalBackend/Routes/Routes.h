@@ -36,5 +36,7 @@ std::vector<AnalyticsEvent> AnalyticsEvents(Database& state);
 void AddContentRoutes(Backend& backend);
 inline constexpr const char* AssetFolder = "assets";
 inline constexpr const char* CalendarFile = "calendars.json";
+/// The player's erasure, and the page that shows what is kept of them.
+void AddPrivacyRoutes(Backend& backend);
 
 } // namespace Quorvane::LocalBackend

@@ -1,0 +1,112 @@
+// The player's erasure and the page that says what the backend keeps of them.
+//
+// An erasure is carried out at the first start of the backend after its day has come, or at once by the operator.
+// Until then the player can cancel it. Erased, the player is gone with all that refers to them, their refresh token
+// included, which the backend then answers with 402.
+#include "Engine/Text/Strings.h"
+#include "LocalBackend/Routes/Routes.h"
+
+namespace Quorvane::LocalBackend {
+namespace {
+
+constexpr std::int64_t GraceMilliseconds = 7 * 24 * 60 * 60 * 1000LL;
+
+Json ErasureRecord(const Database::Row& row) {
+    return {{"state", "SCHEDULED"},
+            {"created", std::stoll(row[0])},
+            {"lastModified", std::stoll(row[1])},
+            {"scheduledErasure", std::stoll(row[2])}};
+}
+
+std::optional<Database::Row> FindErasure(Database& state, const std::string& playerId) {
+    auto rows = state.Run("SELECT created, modified, scheduled FROM erasures WHERE player = ?", {playerId});
+    return rows.empty() ? std::nullopt : std::optional(std::move(rows[0]));
+}
+
+/// A second request leaves the first one's day as it was.
+Json Schedule(Database& state, const Call& call) {
+    const std::int64_t now = UnixMilliseconds();
+    state.Run("INSERT OR IGNORE INTO erasures VALUES (?, ?, ?, ?)", {call.playerId, now, now, now + GraceMilliseconds});
+    return ErasureRecord(FindErasure(state, call.playerId).value());
+}
+
+Json Read(Database& state, const Call& call) {
+    const auto row = FindErasure(state, call.playerId);
+    if (!row)
+        throw Refusal(404, "No erasure is scheduled.");
+    return ErasureRecord(*row);
+}
+
+Json Cancel(Database& state, const Call& call) {
+    if (!FindErasure(state, call.playerId))
+        throw Refusal(404, "No erasure is scheduled.");
+    state.Run("DELETE FROM erasures WHERE player = ?", {call.playerId});
+    return Json::object();
+}
+
+std::string EscapeHtml(std::string_view text) {
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+        case '&': escaped += "&amp;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        case '"': escaped += "&quot;"; break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
+Reply Page(const std::string& playerId) {
+    Reply reply(Json(), 200);
+    reply.contentType = "text/html; charset=utf-8";
+    reply.body = Strings::ReplaceAll(R"(<!DOCTYPE html>
+<html><head><meta charset="utf-8"><title>Your data</title></head><body>
+<h1>Your data</h1>
+<p>This game's backend runs on your own computer. It sends nothing to anyone else, and no third party receives
+anything of you.</p>
+<ul>
+<li>Your player id, <code>{id}</code>, with your answers to the consents, in the backend's state,
+<code>backend/state.sqlite</code> in the game's data folder.</li>
+<li>Your progress in the game, in the game's data folder.</li>
+<li>The analytics events of your play, in the backend's state and in the files of <code>analytics/</code> in the
+game's data folder.</li>
+</ul>
+<p>You can ask for your data to be erased in the game. It is erased after seven days, unless you cancel it first.</p>
+</body></html>
+)",
+                                     "{id}", EscapeHtml(playerId));
+    return reply;
+}
+
+/// The token comes in the query, since a browser opens the page and sends no header of the game's.
+Reply PrivacyPage(Database& state, const Call& call) {
+    const auto token = std::ranges::find(call.query, std::string("token"), &QueryParameters::value_type::first);
+    if (token == call.query.end())
+        throw Refusal(401, "The access token is missing.");
+    return Page(Authenticate(state, token->second));
+}
+
+} // namespace
+
+void AddPrivacyRoutes(Backend& backend) {
+    Database& state = backend.State();
+    state.Run(R"(CREATE TABLE IF NOT EXISTS erasures (
+        player TEXT PRIMARY KEY REFERENCES players(id) ON DELETE CASCADE,
+        created INTEGER NOT NULL,
+        modified INTEGER NOT NULL,
+        scheduled INTEGER NOT NULL))");
+    for (const Database::Row& due : state.Run("SELECT player FROM erasures WHERE scheduled <= ?", {UnixMilliseconds()}))
+        ErasePlayer(state, due[0]);
+
+    const auto add = [&](const char* method, std::string_view endpoint, Json (*handle)(Database&, const Call&)) {
+        backend.Route(method, "erasure", endpoint, Access::Player, std::bind_front(handle, std::ref(state)));
+    };
+    add("PUT", "player/erase", Schedule);
+    add("GET", "player", Read);
+    add("PUT", "player/cancel", Cancel);
+    backend.RouteAt("GET", "/privacyweb/index.html", Access::Open, std::bind_front(PrivacyPage, std::ref(state)));
+}
+
+} // namespace Quorvane::LocalBackend
