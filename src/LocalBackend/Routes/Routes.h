@@ -37,4 +37,8 @@ void AddContentRoutes(Backend& backend);
 inline constexpr const char* AssetFolder = "assets";
 inline constexpr const char* CalendarFile = "calendars.json";
 
+/// The player's answers to the consents of the content's consents file.
+void AddConsentRoutes(Backend& backend);
+inline constexpr const char* ConsentsFile = "consents.json";
+
 } // namespace Quorvane::LocalBackend
