@@ -155,6 +155,9 @@ TEST_F(PlayerConsents, MistakesAreThrownAndADisposedObjectOrSessionRefuses) {
     const Consents::ConsentsSuccessCallback none;
     EXPECT_THROW(consents.GetConsents(std::nullopt, none, [](auto, const auto&) {}), ArgumentError);
     EXPECT_THROW(consents.SetPlayerAge(12, [](const auto&) {}, nullptr), ArgumentError);
+    // Nothing fetched, so no version of the age check to accept.
+    EXPECT_EQ(Run([&](auto onSuccess, auto onError) { consents.SetPlayerAge(12, onSuccess, onError); }).code,
+              InvalidParameters);
 
     session->Dispose();
     const Outcome ended = Fetch(consents);
