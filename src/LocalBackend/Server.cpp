@@ -130,6 +130,11 @@ void Server::SetConfiguration(std::string text) {
     _parts->backend.ReplaceContent(ConfigurationFile, std::move(text));
 }
 
+void Server::SetConsents(std::string text) {
+    const std::lock_guard lock(_parts->mutex);
+    _parts->backend.ReplaceContent(ConsentsFile, std::move(text));
+}
+
 void Server::SetBan(const std::string& playerId, std::optional<std::int64_t> until) {
     const std::lock_guard lock(_parts->mutex);
     LocalBackend::SetBan(_parts->backend.State(), playerId, until);

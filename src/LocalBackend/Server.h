@@ -64,6 +64,8 @@ public:
 
     /// Serves this text, whatever it holds, in place of the content's configuration.
     void SetConfiguration(std::string text);
+    /// The same for the consents.
+    void SetConsents(std::string text);
 
     // What an operator can do.
 

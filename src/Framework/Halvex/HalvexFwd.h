@@ -7,6 +7,11 @@ namespace Quorvane::Veltra::Halvex {
 struct AssetsInfo;
 enum class AssetsErrorCode;
 enum class BillingPurchaseState;
+enum class ConsentsAnswer;
+struct ConsentsConsent;
+enum class ConsentsErrorCode;
+enum class ConsentsFev;
+struct ConsentsSection;
 enum class StorageErrorCode;
 enum class StorageUploadMode;
 enum class TrackingAuthorizationStatus;

@@ -79,6 +79,7 @@ Backend::Backend(const ServerOptions& options)
         AddStorageRoutes(*this);
         AddAnalyticsRoutes(*this);
         AddContentRoutes(*this);
+        AddConsentRoutes(*this);
         AddPrivacyRoutes(*this);
     });
 }

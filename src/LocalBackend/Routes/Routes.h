@@ -39,4 +39,8 @@ inline constexpr const char* CalendarFile = "calendars.json";
 /// The player's erasure, and the page that shows what is kept of them.
 void AddPrivacyRoutes(Backend& backend);
 
+/// The player's answers to the consents of the content's consents file.
+void AddConsentRoutes(Backend& backend);
+inline constexpr const char* ConsentsFile = "consents.json";
+
 } // namespace Quorvane::LocalBackend
