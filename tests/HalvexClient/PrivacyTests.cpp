@@ -9,11 +9,13 @@
 #include "HalvexClient/Core/Application.h"
 #include "HalvexClient/Privacy/ErasureDialog.h"
 #include "HalvexClient/Privacy/PrivacyWeb.h"
+#include "HalvexClient/Privacy/TosDialog.h"
 #include "HalvexClient/Privacy/TrackingAuthorization.h"
 #include "HalvexClient/Session/Session.h"
 #include "Support/Touches.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace Quorvane::Veltra::Halvex {
 namespace {
@@ -147,6 +149,48 @@ TEST_F(ClientPrivacy, TheErasureDialogShowsTheDayAndItsButtonCancelsTheErasure) 
 
     dialog.Dispose();
     EXPECT_THROW(dialog.Show([] {}), DisposedError);
+}
+
+TEST_F(ClientPrivacy, TheTermsAreAcceptedOrOpenedAndNeedEveryTextOfTheirConsent) {
+    using enum TosDialog::TosState;
+    const auto session = Registered();
+    const auto initialize = [&](TosDialog& dialog) {
+        return AsTask<TosDialog::TosState>([&](auto... calls) { dialog.Initialize(calls...); });
+    };
+    TosDialog incomplete(session, "en");
+    try {
+        Finish(initialize(incomplete));
+        ADD_FAILURE();
+    } catch (const HalvexException<TosDialog::ErrorCode>& error) {
+        EXPECT_STREQ(error.what(), "Missing or invalid tos consent!");
+    }
+    EXPECT_EQ(incomplete.GetTosState(), TosStateUnknown);
+
+    // The content's terms have no accept button, which a backend of the game's own adds.
+    const auto withAccept = [](std::string& body) {
+        Json answer = ParseJson(body);
+        for (Json& consent : answer["consents"]) {
+            if (consent["id"] == "tos")
+                consent["sections"].push_back({{"id", "button-accept"}, {"text", "Accept"}, {"locale", "en"}});
+        }
+        body = answer.dump();
+    };
+    std::vector<std::string> opened;
+    const Subscription watching =
+        Get<Quorvane::Application>().UrlOpened().Subscribe([&](const std::string& url) { opened.push_back(url); });
+    std::vector<TosDialog::TosState> dismissals;
+    for (const char* button : {"Terms of service", "Accept"}) {
+        backend.AddFault("player/consents", {.tamper = withAccept, .times = 1});
+        TosDialog dialog(session, "en");
+        EXPECT_EQ(Finish(initialize(dialog)), TosStateNotAccepted);
+        const std::size_t dismissed = dismissals.size() + 1;
+        dialog.Show([&](TosDialog::TosState state) { dismissals.push_back(state); });
+        ASSERT_TRUE(Testing::Tap(button));
+        ASSERT_TRUE(RunUntil([&] { return dismissals.size() == dismissed; }));
+    }
+    EXPECT_THAT(dismissals, testing::ElementsAre(TosStateNotAccepted, TosStateAccepted));
+    EXPECT_THAT(opened, testing::ElementsAre("https://tuppence.invalid/terms"));
+    EXPECT_THAT(backend.Received("player/consents/tos"), testing::SizeIs(1));
 }
 
 TEST_F(ClientPrivacy, TheErasureTextsFollowTheLocaleDownToItsLanguage) {
