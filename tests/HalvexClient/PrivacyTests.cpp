@@ -157,6 +157,21 @@ TEST_F(ClientPrivacy, TheTermsAreAcceptedOrOpenedAndNeedEveryTextOfTheirConsent)
     const auto initialize = [&](TosDialog& dialog) {
         return AsTask<TosDialog::TosState>([&](auto... calls) { dialog.Initialize(calls...); });
     };
+    const auto withoutAccept = [](std::string& body) {
+        Json answer = ParseJson(body);
+        for (Json& consent : answer["consents"]) {
+            if (consent["id"] != "tos")
+                continue;
+            Json kept = Json::array();
+            for (const Json& section : consent["sections"]) {
+                if (section["id"] != "button-accept")
+                    kept.push_back(section);
+            }
+            consent["sections"] = kept;
+        }
+        body = answer.dump();
+    };
+    backend.AddFault("player/consents", {.tamper = withoutAccept, .times = 1});
     TosDialog incomplete(session, "en");
     try {
         Finish(initialize(incomplete));
@@ -166,21 +181,11 @@ TEST_F(ClientPrivacy, TheTermsAreAcceptedOrOpenedAndNeedEveryTextOfTheirConsent)
     }
     EXPECT_EQ(incomplete.GetTosState(), TosStateUnknown);
 
-    // The content's terms have no accept button, which a backend of the game's own adds.
-    const auto withAccept = [](std::string& body) {
-        Json answer = ParseJson(body);
-        for (Json& consent : answer["consents"]) {
-            if (consent["id"] == "tos")
-                consent["sections"].push_back({{"id", "button-accept"}, {"text", "Accept"}, {"locale", "en"}});
-        }
-        body = answer.dump();
-    };
     std::vector<std::string> opened;
     const Subscription watching =
         Get<Quorvane::Application>().UrlOpened().Subscribe([&](const std::string& url) { opened.push_back(url); });
     std::vector<TosDialog::TosState> dismissals;
     for (const char* button : {"Terms of service", "Accept"}) {
-        backend.AddFault("player/consents", {.tamper = withAccept, .times = 1});
         TosDialog dialog(session, "en");
         EXPECT_EQ(Finish(initialize(dialog)), TosStateNotAccepted);
         const std::size_t dismissed = dismissals.size() + 1;
