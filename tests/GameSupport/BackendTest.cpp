@@ -1,8 +1,11 @@
 #include "GameSupport/BackendTest.h"
 
 #include "Engine/Serialization/JsonReader.h"
+#include "Framework/Halvex/OrbinHalvexInstaller.h"
+#include "Framework/Logging/DebugAdapter.h"
 #include "Framework/Logging/OrbinLog.h"
 #include "Framework/Settings/BackendAccess.h"
+#include "Framework/Settings/OrbinFrameworkSettings.h"
 #include "Game/Game.h"
 #include "HalvexClient/Core/Application.h"
 
@@ -38,6 +41,14 @@ void BackendTest::StartEngine(bool offline) {
     Restart(options);
     RegisterGame(Engine());
     Connect();
+}
+
+Container& BackendTest::InstallBackendServices() {
+    Container& container = GetScene().GetContainer();
+    Framework::DebugAdapterInstaller().InstallBindings(container);
+    Framework::OrbinFrameworkSettings::Install(container);
+    Framework::OrbinHalvexInstaller::Install(container);
+    return container;
 }
 
 int BackendTest::TimesHeard(std::string_view part) const {

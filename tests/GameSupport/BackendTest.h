@@ -19,6 +19,14 @@ protected:
     void Connect();
     /// Starts a new engine on the data folder, with nothing in it but the way to the backend.
     void StartEngine(bool offline = false);
+    /// Binds the backend's services in the persistent scene as the framework does, with its log and settings. The
+    /// container is left for the caller to start.
+    Container& InstallBackendServices();
+
+    template <class T>
+    T& Service() {
+        return GetScene().GetContainer().Resolve<T>();
+    }
 
     /// Adds a text that no log may hold. The secret and all refresh tokens that were sent are among them anyway.
     void KeepSecret(std::string text) { _secrets.insert(std::move(text)); }

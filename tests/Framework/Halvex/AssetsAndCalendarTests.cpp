@@ -41,10 +41,7 @@ protected:
 
     void Launch(bool offline = false) {
         StartEngine(offline);
-        Container& container = GetScene().GetContainer();
-        DebugAdapterInstaller().InstallBindings(container);
-        OrbinFrameworkSettings::Install(container);
-        OrbinHalvexInstaller::Install(container);
+        Container& container = InstallBackendServices();
         OrbinFrameworkConfigs().BindCopy(container);
         container.Start();
         Service<OrbinFrameworkConfigs>().Init();
@@ -59,10 +56,6 @@ protected:
         Finish(Service<IAppConfigurationInitializer>().PreLoadInitAsync());
     }
 
-    template <class T>
-    T& Service() {
-        return GetScene().GetContainer().Resolve<T>();
-    }
     ISessionProvider& Session() { return Service<ISessionProvider>(); }
     IAssetsProvider& Assets() { return Service<IAssetsProvider>(); }
     ILiveOpsCalendarProvider& Calendar() { return Service<ILiveOpsCalendarProvider>(); }
@@ -262,10 +255,6 @@ protected:
         backend.SetConfiguration(configuration.dump());
     }
 
-    template <class T>
-    T& Service() {
-        return GetScene().GetContainer().Resolve<T>();
-    }
     std::size_t Asked(std::string_view endpoint) { return backend.Received(endpoint).size(); }
 };
 

@@ -34,20 +34,13 @@ protected:
     /// A new run of the app, before its first step.
     void Launch(bool offline = false) {
         StartEngine(offline);
-        Container& container = GetScene().GetContainer();
-        DebugAdapterInstaller().InstallBindings(container);
-        OrbinFrameworkSettings::Install(container);
-        OrbinHalvexInstaller::Install(container);
+        Container& container = InstallBackendServices();
         OrbinStandardSetupConfigs().BindCopy(container);
         container.Start();
         notices = 0;
         _counting = Configuration().OnConfigSet().Subscribe([this] { ++notices; });
     }
 
-    template <class T>
-    T& Service() {
-        return GetScene().GetContainer().Resolve<T>();
-    }
     ISessionProvider& Session() { return Service<ISessionProvider>(); }
     IHalvexHandlerProvider& Handler() { return Service<IHalvexHandlerProvider>(); }
     IAppConfigurationProvider& Configuration() { return Service<IAppConfigurationProvider>(); }

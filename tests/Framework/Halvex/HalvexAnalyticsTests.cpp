@@ -62,16 +62,10 @@ protected:
         Container& container = GetScene().GetContainer();
         if (purchases)
             container.BindInstance<IIAPProvider>(*purchases);
-        DebugAdapterInstaller().InstallBindings(container);
-        OrbinFrameworkSettings::Install(container);
-        OrbinHalvexInstaller::Install(container);
+        InstallBackendServices();
         container.Start();
     }
 
-    template <class T>
-    T& Service() {
-        return GetScene().GetContainer().Resolve<T>();
-    }
     IHalvexAnalyticsProvider& Analytics() { return Service<IHalvexAnalyticsProvider>(); }
 
     void LogIn() {

@@ -37,17 +37,10 @@ protected:
 
     void Launch(bool offline = false) {
         StartEngine(offline);
-        Container& container = GetScene().GetContainer();
-        DebugAdapterInstaller().InstallBindings(container);
-        OrbinFrameworkSettings::Install(container);
-        OrbinHalvexInstaller::Install(container);
+        Container& container = InstallBackendServices();
         container.Start();
     }
 
-    template <class T>
-    T& Service() {
-        return GetScene().GetContainer().Resolve<T>();
-    }
     IStorageProvider& Storage() { return Service<IStorageProvider>(); }
 
     void StartUp() {
