@@ -2,6 +2,7 @@
 
 #include "Engine/Serialization/JsonReader.h"
 #include "Framework/Halvex/OrbinHalvexInstaller.h"
+#include "Framework/Halvex/Session/SessionExtensions.h"
 #include "Framework/Logging/DebugAdapter.h"
 #include "Framework/Logging/OrbinLog.h"
 #include "Framework/Settings/BackendAccess.h"
@@ -49,6 +50,16 @@ Container& BackendTest::InstallBackendServices() {
     Framework::OrbinFrameworkSettings::Install(container);
     Framework::OrbinHalvexInstaller::Install(container);
     return container;
+}
+
+std::shared_ptr<Veltra::Halvex::Session> BackendTest::LoggedInSession(bool restore) {
+    using namespace Framework::SessionExtensions;
+    auto session = std::make_shared<Veltra::Halvex::Session>(Veltra::Halvex::IdentitySessionParameters{
+        .serverUrl = backend.Url(), .clientId = backend.ClientId(), .clientSecret = backend.ClientSecret()});
+    Finish(restore ? RestoreAsync(*session) : RegisterPlayerAsync(*session));
+    KeepSecret(session->AccessTokenString());
+    KeepSecret(session->RefreshToken());
+    return session;
 }
 
 int BackendTest::TimesHeard(std::string_view part) const {

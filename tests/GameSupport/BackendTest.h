@@ -5,7 +5,12 @@
 #include "GameSupport/GameTest.h"
 #include "LocalBackend/Server.h"
 
+#include <memory>
 #include <set>
+
+namespace Quorvane::Veltra::Halvex {
+class Session;
+}
 
 namespace Quorvane::Testing {
 
@@ -22,6 +27,10 @@ protected:
     /// Binds the backend's services in the persistent scene as the framework does, with its log and settings. The
     /// container is left for the caller to start.
     Container& InstallBackendServices();
+
+    /// A session of the client library on the backend: a new player, or with `restore` the one whose token is stored.
+    /// Its tokens are kept secret.
+    std::shared_ptr<Veltra::Halvex::Session> LoggedInSession(bool restore = false);
 
     template <class T>
     T& Service() {

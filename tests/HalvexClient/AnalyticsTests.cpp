@@ -17,13 +17,8 @@ class EventLog : public Testing::BackendTest {
 protected:
     /// Registers a player at the first call, and restores that player afterwards.
     std::shared_ptr<Session> LoggedIn() {
-        auto session = std::make_shared<Session>(IdentitySessionParameters{
-            .serverUrl = backend.Url(), .clientId = backend.ClientId(), .clientSecret = backend.ClientSecret()});
-        Finish(Session::HasRestorableSession(session->Params())
-                   ? Framework::SessionExtensions::RestoreAsync(*session)
-                   : Framework::SessionExtensions::RegisterPlayerAsync(*session));
-        KeepSecret(session->AccessTokenString());
-        return session;
+        return LoggedInSession(Session::HasRestorableSession(
+            {.serverUrl = backend.Url(), .clientId = backend.ClientId(), .clientSecret = backend.ClientSecret()}));
     }
 
     std::vector<std::string> Names() const {

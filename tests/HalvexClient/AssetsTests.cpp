@@ -35,10 +35,7 @@ struct Outcome {
 class AssetLibrary : public Testing::BackendTest {
 protected:
     AssetLibrary() {
-        session = std::make_shared<Session>(IdentitySessionParameters{
-            .serverUrl = backend.Url(), .clientId = backend.ClientId(), .clientSecret = backend.ClientSecret()});
-        Finish(Framework::SessionExtensions::RegisterPlayerAsync(*session));
-        KeepSecret(session->AccessTokenString());
+        session = LoggedInSession();
         assets = std::make_unique<Assets>(session, true);
     }
 

@@ -30,16 +30,6 @@ struct Outcome {
 
 class PlayerConsents : public Testing::BackendTest {
 protected:
-    /// Registers a new player, or restores the one whose token is stored.
-    std::shared_ptr<Session> LoggedIn(bool restore = false) {
-        auto session = std::make_shared<Session>(IdentitySessionParameters{
-            .serverUrl = backend.Url(), .clientId = backend.ClientId(), .clientSecret = backend.ClientSecret()});
-        Finish(restore ? Framework::SessionExtensions::RestoreAsync(*session)
-                       : Framework::SessionExtensions::RegisterPlayerAsync(*session));
-        KeepSecret(session->AccessTokenString());
-        return session;
-    }
-
     /// Runs one operation, given its two callbacks, to its end.
     template <class Operation>
     Outcome Run(Operation operation) {
@@ -77,7 +67,7 @@ protected:
 };
 
 TEST_F(PlayerConsents, AFetchGivesTheTextsOfTheLocaleAndAnAnswerIsKeptForItsPlayer) {
-    const auto session = LoggedIn();
+    const auto session = LoggedInSession();
     Consents consents(session);
     const Outcome german = Fetch(consents, "de-DE");
     ASSERT_FALSE(german.code) << german.message;
@@ -97,12 +87,12 @@ TEST_F(PlayerConsents, AFetchGivesTheTextsOfTheLocaleAndAnAnswerIsKeptForItsPlay
     EXPECT_EQ(Answer(consents, "personalised-ads-and-ua", "1", No).Of("personalised-ads-and-ua").answer, No);
     EXPECT_EQ(Fetch(consents).Of("tos").answer, Yes);
 
-    Consents others(LoggedIn());
+    Consents others(LoggedInSession());
     EXPECT_EQ(Fetch(others).Of("tos").answer, NotAnswered);
 }
 
 TEST_F(PlayerConsents, ANewVersionMakesTheAnswerObsoleteAndRefusesAnswersToTheOld) {
-    Consents consents(LoggedIn());
+    Consents consents(LoggedInSession());
     ASSERT_FALSE(Answer(consents, "tos", "1", Yes).code);
     backend.SetConsents(Json::array({Listed("tos", "2")}).dump());
     EXPECT_EQ(Fetch(consents).Of("tos").answer, Obsolete);
@@ -111,7 +101,7 @@ TEST_F(PlayerConsents, ANewVersionMakesTheAnswerObsoleteAndRefusesAnswersToTheOl
 }
 
 TEST_F(PlayerConsents, FailuresBecomeCodesAndAFetchFallsBackOnTheListStoredForThePlayer) {
-    const auto session = LoggedIn();
+    const auto session = LoggedInSession();
     Consents consents(session);
     backend.TakeDown();
     EXPECT_EQ(Fetch(consents).code, NetworkError);
@@ -131,7 +121,7 @@ TEST_F(PlayerConsents, FailuresBecomeCodesAndAFetchFallsBackOnTheListStoredForTh
 
     ASSERT_EQ(Answer(consents, "tos", "1", Yes).Of("tos").answer, Yes);
     StartEngine();
-    const auto restored = LoggedIn(true);
+    const auto restored = LoggedInSession(true);
     Consents later(restored);
     backend.TakeDown();
     const Outcome stored = Fetch(later);
@@ -143,14 +133,14 @@ TEST_F(PlayerConsents, FailuresBecomeCodesAndAFetchFallsBackOnTheListStoredForTh
     backend.BringUp();
 
     // Another player of the same device has nothing stored.
-    Consents others(LoggedIn());
+    Consents others(LoggedInSession());
     backend.TakeDown();
     EXPECT_EQ(Fetch(others).code, NetworkError);
     backend.BringUp();
 }
 
 TEST_F(PlayerConsents, MistakesAreThrownAndADisposedObjectOrSessionRefuses) {
-    const auto session = LoggedIn();
+    const auto session = LoggedInSession();
     Consents consents(session);
     const Consents::ConsentsSuccessCallback none;
     EXPECT_THROW(consents.GetConsents(std::nullopt, none, [](auto, const auto&) {}), ArgumentError);
@@ -175,7 +165,7 @@ TEST_F(PlayerConsents, TheRulesReadTheConsentsOfTheLastFetch) {
     EXPECT_FALSE(Consents::IsTcfConsentReady());
     EXPECT_FALSE(Consents::IsFeatureEligible(TextChat));
     EXPECT_FALSE(Consents::GetTcfConsent());
-    Consents consents(LoggedIn());
+    Consents consents(LoggedInSession());
     Fetch(consents);
     EXPECT_TRUE(Consents::IsTcfConsentReady());
     for (int feature = 0; feature <= static_cast<int>(PersonalizedOffers); ++feature)

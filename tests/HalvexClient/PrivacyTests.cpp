@@ -30,15 +30,6 @@ constexpr std::int64_t Week = 7 * 24 * 60 * 60;
 
 class ClientPrivacy : public Testing::BackendTest {
 protected:
-    std::shared_ptr<Session> Registered() {
-        auto session = std::make_shared<Session>(IdentitySessionParameters{
-            .serverUrl = backend.Url(), .clientId = backend.ClientId(), .clientSecret = backend.ClientSecret()});
-        Finish(RegisterPlayerAsync(*session));
-        KeepSecret(session->AccessTokenString());
-        KeepSecret(session->RefreshToken());
-        return session;
-    }
-
     Erasure Request(Eraser& eraser) {
         return Finish(AsTask<Erasure>([&](auto... calls) { eraser.RequestErasure(calls...); }));
     }
@@ -60,7 +51,7 @@ protected:
 };
 
 TEST_F(ClientPrivacy, AnErasureIsScheduledReadAndCancelled) {
-    const auto session = Registered();
+    const auto session = LoggedInSession();
     Eraser eraser(session);
     EXPECT_EQ(Read(eraser).state, StateNotScheduled);
 
@@ -93,7 +84,7 @@ TEST_F(ClientPrivacy, AnswersOfEveryKindMapToTheirCodes) {
         {404, "{}", "ok State: StateNotScheduled, Created: 0, LastModified: 0, ScheduledErasure: 0"},
         {500, "down for now", "OtherError down for now"},
     };
-    const auto session = Registered();
+    const auto session = LoggedInSession();
     Eraser eraser(session);
     for (const Case& test : cases) {
         backend.AddFault("erasure", {.status = test.status, .body = test.body, .times = 1});
@@ -114,11 +105,11 @@ TEST_F(ClientPrivacy, AnswersOfEveryKindMapToTheirCodes) {
     EXPECT_EQ(ReadOutcome(eraser), "OtherError Session was disposed");
     eraser.Dispose();
     EXPECT_THROW(eraser.GetErasureState([](const Erasure&) {}, [](auto, const auto&) {}), DisposedError);
-    EXPECT_THROW(Eraser(Registered()).CancelErasure({}, [](auto, const auto&) {}), ArgumentError);
+    EXPECT_THROW(Eraser(LoggedInSession()).CancelErasure({}, [](auto, const auto&) {}), ArgumentError);
 }
 
 TEST_F(ClientPrivacy, TheErasureDialogShowsTheDayAndItsButtonCancelsTheErasure) {
-    const auto session = Registered();
+    const auto session = LoggedInSession();
     ErasureDialog dialog(session, "en_US");
     const auto initialize = [&] { return AsTask<bool>([&](auto... calls) { dialog.Initialize(calls...); }); };
     try {
@@ -153,7 +144,7 @@ TEST_F(ClientPrivacy, TheErasureDialogShowsTheDayAndItsButtonCancelsTheErasure) 
 
 TEST_F(ClientPrivacy, TheTermsAreAcceptedOrOpenedAndNeedEveryTextOfTheirConsent) {
     using enum TosDialog::TosState;
-    const auto session = Registered();
+    const auto session = LoggedInSession();
     const auto initialize = [&](TosDialog& dialog) {
         return AsTask<TosDialog::TosState>([&](auto... calls) { dialog.Initialize(calls...); });
     };
@@ -221,7 +212,7 @@ TEST_F(ClientPrivacy, TheErasureTextsFollowTheLocaleDownToItsLanguage) {
 }
 
 TEST_F(ClientPrivacy, ThePrivacyPageIsOpenedWithAnEscapedQueryThatNoLogHolds) {
-    const auto session = Registered();
+    const auto session = LoggedInSession();
     std::vector<std::string> opened;
     const Subscription watching =
         Get<Quorvane::Application>().UrlOpened().Subscribe([&](const std::string& url) { opened.push_back(url); });

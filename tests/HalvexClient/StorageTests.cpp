@@ -26,15 +26,6 @@ const std::string Sample =
 
 class ClientStorage : public Testing::BackendTest {
 protected:
-    std::shared_ptr<Session> Registered() {
-        auto session = std::make_shared<Session>(IdentitySessionParameters{
-            .serverUrl = backend.Url(), .clientId = backend.ClientId(), .clientSecret = backend.ClientSecret()});
-        Finish(RegisterPlayerAsync(*session));
-        KeepSecret(session->AccessTokenString());
-        KeepSecret(session->RefreshToken());
-        return session;
-    }
-
     /// What another device of the same player writes, straight to the backend.
     int PutElsewhere(const Session& session, const std::string& key, const Json& body) const {
         return HttpClient::SendBlocking(
@@ -75,7 +66,7 @@ TEST_F(ClientStorage, KeysGoInTheirOwnSpaceInLettersDigitsAndEscapes) {
     EXPECT_EQ(ClientWideKey("save.1 é/_"), "[my]/[client]/save_2E1_20_C3_A9_2F_5F");
     EXPECT_EQ(ClientWideKey(""), "[my]/[client]/");
 
-    const auto session = Registered();
+    const auto session = LoggedInSession();
     Storage clientWide(session, Storage::Scope::ScopeClientWide);
     Storage raw(session, Storage::Scope::ScopeRawKeys);
     EXPECT_EQ(Set(clientWide, "a b", "1").errorCode, NoError);
@@ -85,7 +76,7 @@ TEST_F(ClientStorage, KeysGoInTheirOwnSpaceInLettersDigitsAndEscapes) {
 }
 
 TEST_F(ClientStorage, ValuesComeBackAsTheyWentInEitherMode) {
-    const auto session = Registered();
+    const auto session = LoggedInSession();
     Storage storage(session, Storage::Scope::ScopeClientWide);
     EXPECT_EQ(Get(storage, "save").errorCode, ErrorNoSuchKey);
     for (const StorageUploadMode mode : {ModeRaw, ModeCompressed, ModeRaw}) {
@@ -103,7 +94,7 @@ TEST_F(ClientStorage, ValuesComeBackAsTheyWentInEitherMode) {
 }
 
 TEST_F(ClientStorage, ACompressedValueIsTheStandAloneLzmaLayoutBothWays) {
-    const auto session = Registered();
+    const auto session = LoggedInSession();
     Storage storage(session, Storage::Scope::ScopeClientWide);
     Set(storage, "save", Sample, ModeCompressed);
     const std::string packed =
@@ -153,7 +144,7 @@ TEST_F(ClientStorage, ADamagedOrOversizedCompressedValueIsUndecodable) {
     const std::string huge = Xz("", std::string(MaxUnpackedValueSize + 1, 'x'));
     EXPECT_EQ(UnpackValue(ToBase64(huge)), std::nullopt);
 
-    const auto session = Registered();
+    const auto session = LoggedInSession();
     Storage storage(session, Storage::Scope::ScopeClientWide);
     ASSERT_EQ(PutElsewhere(*session, "save", {{"value", withLength(1ull << 40)}, {"mode", "SDKv2"}, {"force", true}}),
               200);
@@ -166,7 +157,7 @@ TEST_F(ClientStorage, ADamagedOrOversizedCompressedValueIsUndecodable) {
 }
 
 TEST_F(ClientStorage, AConflictIsSettledByTheCallback) {
-    const auto session = Registered();
+    const auto session = LoggedInSession();
     Storage storage(session, Storage::Scope::ScopeClientWide);
     ASSERT_EQ(Set(storage, "save", "1").errorCode, NoError);
     ASSERT_EQ(PutElsewhere(*session, "save", {{"value", "2"}, {"mode", "SDKv1"}, {"force", true}}), 200);
@@ -197,8 +188,8 @@ TEST_F(ClientStorage, AConflictIsSettledByTheCallback) {
 }
 
 TEST_F(ClientStorage, OtherPlayersValuesAreReadByAccount) {
-    const auto mine = Registered();
-    const auto theirs = Registered();
+    const auto mine = LoggedInSession();
+    const auto theirs = LoggedInSession();
     Storage storage(mine, Storage::Scope::ScopeClientWide);
     Storage other(theirs, Storage::Scope::ScopeClientWide);
     Set(other, "best", Sample, ModeCompressed);
@@ -212,7 +203,7 @@ TEST_F(ClientStorage, OtherPlayersValuesAreReadByAccount) {
 }
 
 TEST_F(ClientStorage, FailuresOfTheBackendBecomeCodes) {
-    const auto session = Registered();
+    const auto session = LoggedInSession();
     Storage storage(session, Storage::Scope::ScopeClientWide);
     const std::pair<int, StorageErrorCode> statuses[] = {{400, ErrorMalformedRequest},
                                                          {404, ErrorNoSuchKey},
