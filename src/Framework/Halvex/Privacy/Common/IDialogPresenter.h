@@ -1,0 +1,22 @@
+// The game's own privacy dialogs, as the flows that show them see them. The game binds the presenters; every resolve
+// makes a new presenter with a new dialog.
+#pragma once
+
+#include "Engine/Tasks/Task.h"
+
+namespace Quorvane::Framework {
+
+template <class Result>
+class IDialogPresenter {
+public:
+    virtual ~IDialogPresenter() = default;
+    /// Shows the dialog and ends with the player's answer, once it has gone.
+    virtual Task<Result> ShowWithResultAsync() = 0;
+};
+
+/// The age, in years.
+class IAgeCheckPresenter : public IDialogPresenter<int> {};
+/// True when the player accepted; false when the dialog closed to look at the consents again.
+class IGdprPresenter : public IDialogPresenter<bool> {};
+
+} // namespace Quorvane::Framework
