@@ -166,8 +166,10 @@ TEST_F(PlayerConsents, TheRulesReadTheConsentsOfTheLastFetch) {
     EXPECT_FALSE(Consents::IsFeatureEligible(TextChat));
     EXPECT_FALSE(Consents::GetTcfConsent());
     Consents consents(LoggedInSession());
+    backend.SetConsents(Json::array({Listed("tos", "1")}).dump());
     Fetch(consents);
     EXPECT_TRUE(Consents::IsTcfConsentReady());
+    // Without an age check, every feature is open.
     for (int feature = 0; feature <= static_cast<int>(PersonalizedOffers); ++feature)
         EXPECT_TRUE(Consents::IsFeatureEligible(static_cast<ConsentsFev>(feature))) << feature;
     EXPECT_FALSE(Consents::ShouldPromptForAgeCheck());

@@ -185,7 +185,7 @@ TEST_F(ClientPrivacy, TheTermsAreAcceptedOrOpenedAndNeedEveryTextOfTheirConsent)
         ASSERT_TRUE(RunUntil([&] { return dismissals.size() == dismissed; }));
     }
     EXPECT_THAT(dismissals, testing::ElementsAre(TosStateNotAccepted, TosStateAccepted));
-    EXPECT_THAT(opened, testing::ElementsAre("https://tuppence.invalid/terms"));
+    EXPECT_THAT(opened, testing::ElementsAre(backend.Url() + "/terms/index.html"));
     EXPECT_THAT(backend.Received("player/consents/tos"), testing::SizeIs(1));
 }
 

@@ -75,5 +75,13 @@ TEST_F(ConsentRoutes, AnAnswerNeedsTheTokenAndTheCurrentVersionAndOutlastsAResta
     EXPECT_EQ(Answers(Ask("GET", "?locale=fr", token))["tos"], "yes");
 }
 
+TEST_F(ConsentRoutes, SectionsLinkToThePagesOfThisBackend) {
+    Start();
+    const Json tos = ParseJson(Ask("GET", "?locale=de", Register()).body)["consents"][0];
+    const auto link = std::ranges::find(tos["sections"], Json("button-tos"), [](const Json& s) { return s["id"]; });
+    ASSERT_NE(link, tos["sections"].end());
+    EXPECT_EQ((*link)["url"], server->Url() + "/terms/index.html?locale=de");
+}
+
 } // namespace
 } // namespace Quorvane::LocalBackend

@@ -85,5 +85,14 @@ TEST_F(PrivacyRoutes, ThePrivacyPageNeedsAValidTokenAndNamesWhatIsKept) {
         EXPECT_THAT(answer.body, HasSubstr(part));
 }
 
+TEST_F(PrivacyRoutes, TheTermsAreOpenToAllInEitherLanguage) {
+    Start();
+    const HttpResponse english = Ask("GET", "/terms/index.html");
+    EXPECT_EQ(english.status, 200);
+    EXPECT_THAT(english.body, HasSubstr("Terms of service"));
+    EXPECT_THAT(english.body, HasSubstr("id=\"privacy\""));
+    EXPECT_THAT(Ask("GET", "/terms/index.html?locale=de_AT").body, HasSubstr("Nutzungsbedingungen"));
+}
+
 } // namespace
 } // namespace Quorvane::LocalBackend

@@ -1,5 +1,6 @@
 // The player's consents: the texts of the content's consents file, in the locale asked for, with the player's answers.
 // An answer belongs to the version that it was given to; when the content has a newer one, the answer is obsolete.
+#include "Engine/Text/Strings.h"
 #include "LocalBackend/Routes/Routes.h"
 
 namespace Quorvane::LocalBackend {
@@ -7,14 +8,21 @@ namespace {
 
 constexpr std::string_view FallbackLocale = "en";
 
+/// The content names the pages of this backend by "{backend}", which stands for its address.
+Json WithAddress(Json section, const std::string& address) {
+    if (const auto url = section.find("url"); url != section.end() && url->is_string())
+        *url = Strings::ReplaceAll(url->get<std::string>(), "{backend}", address);
+    return section;
+}
+
 /// The sections of the locale asked for, else of its language, else of the fallback.
-Json SectionsFor(const Json& sections, const std::string& locale) {
+Json SectionsFor(const Json& sections, const std::string& locale, const std::string& address) {
     const std::string language = locale.substr(0, locale.find_first_of("-_"));
     for (const std::string_view wanted : {std::string_view(locale), std::string_view(language), FallbackLocale}) {
         Json chosen = Json::array();
         for (const Json& section : sections) {
             if (section.value("locale", "") == wanted)
-                chosen.push_back(section);
+                chosen.push_back(WithAddress(section, address));
         }
         if (!chosen.empty())
             return chosen;
@@ -46,7 +54,7 @@ Json List(const Backend& backend, Database& state, const Call& call) {
     const std::string locale = LocaleOf(call);
     Json consents = Json::array();
     for (Json consent : ParseJson(backend.Content(ConsentsFile))) {
-        consent["sections"] = SectionsFor(consent.value("sections", Json::array()), locale);
+        consent["sections"] = SectionsFor(consent.value("sections", Json::array()), locale, backend.Url());
         consents.push_back(WithAnswer(std::move(consent), state, call.playerId));
     }
     return {{"consents", consents}};

@@ -1,4 +1,4 @@
-// The player's erasure and the page that says what the backend keeps of them.
+// The player's erasure, the page that says what the backend keeps of them, and the terms.
 //
 // An erasure is carried out at the first start of the backend after its day has come, or at once by the operator.
 // Until then the player can cancel it. Erased, the player is gone with all that refers to them, their refresh token
@@ -80,6 +80,54 @@ game's data folder.</li>
     return reply;
 }
 
+/// The terms, in German when the query asks for it and in English otherwise. The privacy and options consents link
+/// to their parts of it.
+Reply TermsPage(const Call& call) {
+    const auto locale = std::ranges::find(call.query, std::string("locale"), &QueryParameters::value_type::first);
+    const bool german = locale != call.query.end() && locale->second.starts_with("de");
+    Reply reply(Json(), 200);
+    reply.contentType = "text/html; charset=utf-8";
+    reply.body = german ? R"(<!DOCTYPE html>
+<html lang="de"><head><meta charset="utf-8"><title>Nutzungsbedingungen</title></head><body>
+<h1>Nutzungsbedingungen</h1>
+<p>Tuppence ist ein Spiel. Du darfst es spielen, solange du es nicht benutzt, um anderen zu schaden.</p>
+<h2 id="privacy">Deine Daten</h2>
+<p>Das Backend dieses Spiels läuft auf deinem eigenen Computer. Es schickt niemandem etwas, und kein Dritter erhält
+etwas von dir.</p>
+<ul>
+<li>Deine Spieler-ID und deine Antworten auf die Zustimmungen: im Zustand des Backends, <code>backend/state.sqlite</code>
+im Datenordner des Spiels.</li>
+<li>Dein Fortschritt und deine Einstellungen: im Datenordner des Spiels.</li>
+<li>Die Ereignisse deines Spiels: im Zustand des Backends und in den Dateien von <code>analytics/</code> im
+Datenordner.</li>
+</ul>
+<p>Du kannst im Spiel verlangen, dass deine Daten gelöscht werden. Sie werden nach sieben Tagen gelöscht, wenn du es
+nicht vorher abbrichst.</p>
+<h2 id="options">Deine Wahl</h2>
+<p>Deine Antworten bewahrt das Backend auf. Fragt das Spiel erneut, ersetzt deine neue Antwort die alte.</p>
+</body></html>
+)"
+                        : R"(<!DOCTYPE html>
+<html lang="en"><head><meta charset="utf-8"><title>Terms of service</title></head><body>
+<h1>Terms of service</h1>
+<p>Tuppence is a game. You may play it for as long as you do not use it to harm others.</p>
+<h2 id="privacy">Your data</h2>
+<p>This game's backend runs on your own computer. It sends nothing to anyone else, and no third party receives
+anything of you.</p>
+<ul>
+<li>Your player id and your answers to the consents: in the backend's state, <code>backend/state.sqlite</code> in the
+game's data folder.</li>
+<li>Your progress and your settings: in the game's data folder.</li>
+<li>The events of your play: in the backend's state and in the files of <code>analytics/</code> in the data folder.</li>
+</ul>
+<p>You can ask in the game for your data to be erased. It is erased after seven days, unless you cancel it first.</p>
+<h2 id="options">Your choices</h2>
+<p>The backend keeps your answers. When the game asks again, your new answer takes the place of the old one.</p>
+</body></html>
+)";
+    return reply;
+}
+
 /// The token comes in the query, since a browser opens the page and sends no header of the game's.
 Reply PrivacyPage(Database& state, const Call& call) {
     const auto token = std::ranges::find(call.query, std::string("token"), &QueryParameters::value_type::first);
@@ -107,6 +155,7 @@ void AddPrivacyRoutes(Backend& backend) {
     add("GET", "player", Read);
     add("PUT", "player/cancel", Cancel);
     backend.RouteAt("GET", "/privacyweb/index.html", Access::Open, std::bind_front(PrivacyPage, std::ref(state)));
+    backend.RouteAt("GET", "/terms/index.html", Access::Open, TermsPage);
 }
 
 } // namespace Quorvane::LocalBackend
