@@ -2,6 +2,8 @@
 #include "Engine/Application/Window.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Audio/SdlAudioDevice.h"
+#include "Engine/Core/Files.h"
+#include "Engine/Rendering/Bitmap.h"
 #include "Engine/Time/Clock.h"
 #include "Launcher/App.h"
 #include "Platform/Haptics/SdlRumbleMotors.h"
@@ -14,7 +16,8 @@ namespace {
 int Play(const LaunchOptions& options) {
     App app(options, std::make_shared<RealClock>());
     Runtime& engine = app.Engine();
-    engine.Add<Window>(engine, "Tuppence");
+    engine.Add<Window>(engine, "Tuppence")
+        .SetIcon(Bitmap::DecodePng(ReadFile(engine.Options().assetFolder / "ui/icons/AppIcon.png")));
     engine.Get<Audio>().SetDevice(std::make_unique<SdlAudioDevice>());
     engine.Get<Platform::RumbleHaptics>().SetMotors(Platform::OpenSdlRumbleMotors());
     app.Start();

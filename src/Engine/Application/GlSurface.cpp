@@ -1,6 +1,7 @@
 #include "Engine/Application/GlSurface.h"
 
 #include "Engine/Core/Errors.h"
+#include "Engine/Rendering/Bitmap.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -65,6 +66,24 @@ Vector2Int GlSurface::PointSize() const {
 
 void GlSurface::Present() const {
     SDL_GL_SwapWindow(Handle());
+}
+
+void GlSurface::SetIcon(const Bitmap& icon) const {
+    if (icon.Format() != PixelFormat::Rgba)
+        throw ArgumentError("A window's icon needs colours.", "icon");
+    // SDL wants the top row first, where a bitmap has the bottom one.
+    const Vector2Int size = icon.Size();
+    const std::size_t stride = static_cast<std::size_t>(size.x) * 4;
+    std::vector<std::uint8_t> topFirst(icon.Bytes().size());
+    for (int row = 0; row < size.y; ++row)
+        std::ranges::copy(icon.Bytes().subspan(static_cast<std::size_t>(size.y - 1 - row) * stride, stride),
+                          topFirst.begin() + static_cast<std::ptrdiff_t>(row * stride));
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(topFirst.data(), size.x, size.y, 32, static_cast<int>(stride),
+                                           SDL_PIXELFORMAT_RGBA32),
+        &SDL_FreeSurface);
+    if (surface)
+        SDL_SetWindowIcon(Handle(), surface.get());
 }
 
 void GlSurface::Open(const std::string& title, Vector2Int size) {

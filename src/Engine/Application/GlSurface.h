@@ -10,6 +10,8 @@ struct SDL_Window;
 
 namespace Quorvane {
 
+class Bitmap;
+
 class GlSurface {
 public:
     /// A resizable window on the desktop, shrunk if need be to fit it. `size` is in the desktop's points.
@@ -22,6 +24,8 @@ public:
     Vector2Int PixelSize() const;
     Vector2Int PointSize() const;
     void Present() const;
+    /// Takes a copy of an RGBA bitmap.
+    void SetIcon(const Bitmap& icon) const;
 
 private:
     struct Video {

@@ -23,6 +23,9 @@ public:
     Window(Runtime& runtime, const std::string& title);
     ~Window() override;
 
+    /// The picture that the desktop shows for the window, such as in its task bar.
+    void SetIcon(const Bitmap& icon) { _surface.SetIcon(icon); }
+
 private:
     bool OpenUrl(const std::string& url) override;
     std::string Clipboard() const override;
