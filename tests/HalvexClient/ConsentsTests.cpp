@@ -215,5 +215,23 @@ TEST_F(PlayerConsents, TheRulesReadTheConsentsOfTheLastFetch) {
     EXPECT_FALSE(Consents::IsPaymentServicesActApplicable());
 }
 
+TEST_F(PlayerConsents, WhatTheSuccessCallbackThrowsIsNoFailureOfTheFetch) {
+    Consents consents(LoggedInSession());
+    int successes = 0;
+    int failures = 0;
+    consents.GetConsents(
+        std::nullopt,
+        [&](const std::vector<Consents::Consent>&) {
+            ++successes;
+            throw DataError("the caller's own fault");
+        },
+        [&](ConsentsErrorCode, const std::string&) { ++failures; });
+    EXPECT_TRUE(RunUntil([&] { return successes > 0; }));
+    RunFrames(3);
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(TakeUnhandledErrors(), 1);
+}
+
 } // namespace
 } // namespace Quorvane::Veltra::Halvex

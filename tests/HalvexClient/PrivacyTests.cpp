@@ -133,7 +133,7 @@ TEST_F(ClientPrivacy, TheErasureDialogShowsTheDayAndItsButtonCancelsTheErasure) 
     const std::string day = FormatDate(FromUnixSeconds(static_cast<double>(scheduled.scheduledErasure)), "g",
                                        Culture::Current(), TimeZone::Local);
     EXPECT_THAT(Get<UiSystem>().VisibleTexts(), testing::Contains(HasSubstr(day)));
-    ASSERT_TRUE(Testing::Tap("Cancel Erasure"));
+    ASSERT_TRUE(Testing::Tap("Cancel erasure"));
     ASSERT_TRUE(RunUntil([&] { return dismissed; }));
     EXPECT_EQ(Read(eraser).state, StateNotScheduled);
     EXPECT_FALSE(dialog.GetErasureCompleted());

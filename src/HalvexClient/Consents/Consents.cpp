@@ -135,14 +135,18 @@ void Consents::Report(Response& response, bool mayFallBack, const ConsentsSucces
     }
     const std::string key = StoreKey();
     if (response.IsSuccess()) {
+        std::optional<std::vector<ConsentsConsent>> consents;
         try {
-            const std::vector<ConsentsConsent> consents = ReadConsents(response.body);
-            Remember(consents);
-            if (!key.empty())
-                Preferences::Current().SetString(key, response.body);
-            return onSuccess(consents);
+            consents = ReadConsents(response.body);
         } catch (const DataError& problem) {
             response.error = problem.what();
+        }
+        // What the caller's callback throws is the caller's, and must not turn the answer into a failure as well.
+        if (consents) {
+            Remember(*consents);
+            if (!key.empty())
+                Preferences::Current().SetString(key, response.body);
+            return onSuccess(*consents);
         }
     }
     // A refused answer must not look as if it had been taken, so only a fetch falls back on what is stored.

@@ -56,11 +56,13 @@ void Eraser::RequestErasure(SuccessCallback onSuccess, ErrorCallback onError) {
     Send(ErasureRequest("player/erase", "PUT"), [=](Response& response) {
         if (!Succeeded(response, onError, {200, 204}))
             return;
+        Erasure erasure;
         try {
-            onSuccess(ParseErasure(response.body));
+            erasure = ParseErasure(response.body);
         } catch (const DataError& error) {
-            onError(ErrorCode::OtherError, std::string("Parse error: ") + error.what());
+            return onError(ErrorCode::OtherError, std::string("Parse error: ") + error.what());
         }
+        onSuccess(erasure);
     });
 }
 
@@ -71,11 +73,13 @@ void Eraser::GetErasureState(SuccessCallback onSuccess, ErrorCallback onError) {
             return onSuccess(Erasure{});
         if (!Succeeded(response, onError, {200}))
             return;
+        Erasure erasure;
         try {
-            onSuccess(ParseErasure(response.body));
+            erasure = ParseErasure(response.body);
         } catch (const DataError&) {
-            onError(ErrorCode::OtherError, "Parse error");
+            return onError(ErrorCode::OtherError, "Parse error");
         }
+        onSuccess(erasure);
     });
 }
 

@@ -73,7 +73,8 @@ anything of you.</p>
 <li>The analytics events of your play, in the backend's state and in the files of <code>analytics/</code> in the
 game's data folder.</li>
 </ul>
-<p>You can ask for your data to be erased in the game. It is erased after seven days, unless you cancel it first.</p>
+<p>You can ask in the game for the backend to erase what it keeps of you. It does so when it first starts seven days
+later, unless you cancel first. What the game keeps in its data folder stays until you delete the folder.</p>
 </body></html>
 )",
                                      "{id}", EscapeHtml(playerId));
@@ -101,8 +102,9 @@ im Datenordner des Spiels.</li>
 <li>Die Ereignisse deines Spiels: im Zustand des Backends und in den Dateien von <code>analytics/</code> im
 Datenordner.</li>
 </ul>
-<p>Du kannst im Spiel verlangen, dass deine Daten gelöscht werden. Sie werden nach sieben Tagen gelöscht, wenn du es
-nicht vorher abbrichst.</p>
+<p>Du kannst im Spiel verlangen, dass das Backend löscht, was es über dich speichert. Es tut das bei seinem ersten
+Start sieben Tage später, wenn du nicht vorher abbrichst. Was das Spiel in seinem Datenordner hat, bleibt, bis du den
+Ordner löschst.</p>
 <h2 id="options">Deine Wahl</h2>
 <p>Deine Antworten bewahrt das Backend auf. Fragt das Spiel erneut, ersetzt deine neue Antwort die alte.</p>
 </body></html>
@@ -120,7 +122,8 @@ game's data folder.</li>
 <li>Your progress and your settings: in the game's data folder.</li>
 <li>The events of your play: in the backend's state and in the files of <code>analytics/</code> in the data folder.</li>
 </ul>
-<p>You can ask in the game for your data to be erased. It is erased after seven days, unless you cancel it first.</p>
+<p>You can ask in the game for the backend to erase what it keeps of you. It does so when it first starts seven days
+later, unless you cancel first. What the game keeps in its data folder stays until you delete the folder.</p>
 <h2 id="options">Your choices</h2>
 <p>The backend keeps your answers. When the game asks again, your new answer takes the place of the old one.</p>
 </body></html>
