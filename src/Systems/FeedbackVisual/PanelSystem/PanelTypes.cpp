@@ -1,6 +1,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Serialization/TypeRegistry.h"
 #include "Systems/FeedbackVisual/PanelSystem/Buttons/CustomToggleButtonBehaviour.h"
+#include "Systems/FeedbackVisual/PanelSystem/Buttons/PrivacyButtons.h"
 #include "Systems/FeedbackVisual/PanelSystem/Buttons/ToggleButtons.h"
 #include "Systems/FeedbackVisual/PanelSystem/CanvasHandler.h"
 #include "Systems/FeedbackVisual/PanelSystem/PanelAnimations.h"
@@ -31,7 +32,8 @@ void RegisterPanelTypes(TypeRegistry& types) {
               LevelStartButton>();
     types.Add<DefaultToggleButton, ToggleSoundButton, ToggleHapticButton, ToggleSettingsButton,
               CustomToggleButtonBehaviour>();
-    types.Add<SettingsButton, SoundToggleButton, HapticToggleButton, AuthenticationButton>();
+    types.Add<SettingsButton, SoundToggleButton, HapticToggleButton, SettingsPopupButton, AuthenticationButton>();
+    types.Add<PrivacyPageButton, EraseDataButton, ConsentOptionsButton>();
 }
 
 } // namespace Quorvane

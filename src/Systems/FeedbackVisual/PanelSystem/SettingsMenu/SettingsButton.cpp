@@ -8,6 +8,7 @@
 #include "Engine/Tweens/Tweens.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/UiSystem.h"
+#include "Systems/FeedbackVisual/PanelSystem/Panels/StockPanels.h"
 
 namespace Quorvane::PanelSystem {
 namespace {
@@ -77,6 +78,15 @@ bool SoundToggleButton::Switch() const {
 
 void SoundToggleButton::SetSwitch(bool on) {
     SoundService().SetIsSoundEnabled(on);
+}
+
+void SettingsPopupButton::Inject(Injector& injector) {
+    ActionButton::Inject(injector);
+    injector.Fill(_panelService);
+}
+
+void SettingsPopupButton::OnClick() {
+    _panelService->Appear<SettingsPopup>().Detach();
 }
 
 } // namespace Quorvane::PanelSystem

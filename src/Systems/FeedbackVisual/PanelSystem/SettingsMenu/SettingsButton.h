@@ -70,6 +70,18 @@ private:
     void SetSwitch(bool on) override { HapticService().SetIsEnabled(on); }
 };
 
+/// Opens the settings popup, which holds what the foldout has no room for.
+class SettingsPopupButton final : public ActionButton, public IFoldoutButton {
+public:
+    SceneObject& GetObject() const override { return Owner(); }
+    void Inject(Injector& injector) override;
+
+private:
+    void OnClick() override;
+
+    Handle<IPanelService> _panelService;
+};
+
 /// The place of signing in. This game has none, so the button hides itself.
 class AuthenticationButton final : public BaseButton, public IFoldoutButton {
 public:

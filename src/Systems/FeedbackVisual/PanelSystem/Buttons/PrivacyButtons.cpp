@@ -1,0 +1,73 @@
+#include "Systems/FeedbackVisual/PanelSystem/Buttons/PrivacyButtons.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Injection/Injector.h"
+#include "Framework/Gateway/IOrbinFrameworkGateway.h"
+#include "Framework/Providers/IPrivacyProvider.h"
+#include "Platform/Dialogs/INativeDialogs.h"
+
+namespace Quorvane::PanelSystem {
+
+void PrivacyButton::Inject(Injector& injector) {
+    ActionButton::Inject(injector);
+    injector.FillIfBound(_gateway);
+}
+
+Framework::IPrivacyProvider* PrivacyButton::Privacy() const {
+    return _gateway ? _gateway->Services().privacy : nullptr;
+}
+
+void PrivacyButton::OnEnable() {
+    Framework::IPrivacyProvider* privacy = Privacy();
+    const bool offered = privacy && IsOffered(*privacy);
+    SetCanvasState(offered);
+    SetBlocksRaycasts(offered);
+}
+
+bool PrivacyButton::IsOffered(Framework::IPrivacyProvider&) const {
+    return true;
+}
+
+void PrivacyPageButton::OnClick() {
+    if (Framework::IPrivacyProvider* privacy = Privacy())
+        privacy->ShowPrivacyPage();
+}
+
+void EraseDataButton::Inject(Injector& injector) {
+    PrivacyButton::Inject(injector);
+    injector.Fill(_dialogs);
+}
+
+void EraseDataButton::OnClick() {
+    if (acting.IsIdle())
+        acting.Start(Erase());
+}
+
+Task<> EraseDataButton::Erase() {
+    const bool sure = co_await _dialogs->Confirm(
+        "Erase your data?", "The backend will erase all that it keeps of you in seven days, unless you cancel it.",
+        "Erase", "Keep");
+    Framework::IPrivacyProvider* privacy = Privacy();
+    if (!sure || !privacy)
+        co_return;
+    bool requested = false;
+    try {
+        co_await privacy->RequestErasureAsync();
+        requested = true;
+    } catch (const Error& error) {
+        LogWarning(std::string("The erasure could not be requested: ") + error.what());
+    }
+    if (!requested)
+        co_await _dialogs->Alert("Not now", "The backend cannot be reached. Please try again later.", "OK");
+}
+
+bool ConsentOptionsButton::IsOffered(Framework::IPrivacyProvider& privacy) const {
+    return privacy.IsOptionsDialogRequired();
+}
+
+void ConsentOptionsButton::OnClick() {
+    if (Framework::IPrivacyProvider* privacy = Privacy(); privacy && acting.IsIdle())
+        acting.Start(privacy->OnShowOptionsDialogButtonClicked());
+}
+
+} // namespace Quorvane::PanelSystem
