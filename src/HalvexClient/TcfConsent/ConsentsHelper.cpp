@@ -168,7 +168,7 @@ void ConsentsHelper::RecordDialogAnalytics(bool isOptionsDialog, bool isShowing,
 }
 
 DateTime ConsentsHelper::DecodeBase64Time(std::string_view tcString) {
-    if (tcString.size() <= TimeStart + TimeDigits)
+    if (tcString.size() < TimeStart + TimeDigits)
         return {};
     std::int64_t ticks = 0;
     for (const char digit : tcString.substr(TimeStart, TimeDigits)) {
