@@ -42,9 +42,12 @@ protected:
 TEST_F(PrivacyStartUp, TheFlowsRunInTheirOrderOnceUntilARestart) {
     LogIn();
     Task<> step = PrivacyStep().LoadInitAsync();
+    Task<> joined = PrivacyStep().LoadInitAsync(); // As a reload during start-up would.
     ASSERT_TRUE(Answer("DialogConfirm")) << "The terms.";
     Finish(std::move(step));
+    Finish(std::move(joined));
     EXPECT_TRUE(PrivacyStep().IsReady());
+    EXPECT_FALSE(ShowsDialog()) << "One run, with one terms dialog.";
     EXPECT_THAT(Timed(), ElementsAre("ConsentsService", "ErasureService", "TermsService", "FevService", "PsaService",
                                      "AttService", "HandleShowTcf"));
     EXPECT_EQ(Requests("PUT", "player/consents/tos"), 2u) << "The dialog's own answer, and the service's.";

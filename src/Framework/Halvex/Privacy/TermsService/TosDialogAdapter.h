@@ -57,7 +57,7 @@ private:
 
 class TosDialogAdapterFactory final : public DialogAdapterFactoryBase<IAsyncTosDialogAdapter> {
 public:
-    /// For the game to read; the terms flow asks before the game either way.
+    /// Declared for the game; nothing in the framework reads it.
     static constexpr bool IsInGamePopupAllowed = true;
 
     TosDialogAdapterFactory(ISessionProvider& sessionProvider, const ICultureInfo& cultureInfo)
