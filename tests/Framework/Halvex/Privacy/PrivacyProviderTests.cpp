@@ -48,8 +48,11 @@ TEST_F(PrivacyStartUp, TheFlowsRunInTheirOrderOnceUntilARestart) {
     Finish(std::move(joined));
     EXPECT_TRUE(PrivacyStep().IsReady());
     EXPECT_FALSE(ShowsDialog()) << "One run, with one terms dialog.";
-    EXPECT_THAT(Timed(), ElementsAre("ConsentsService", "ErasureService", "TermsService", "FevService", "PsaService",
-                                     "AttService", "HandleShowTcf"));
+    std::vector<std::string> steps = {"ConsentsService", "ErasureService", "TermsService", "FevService", "PsaService"};
+    if (Consents().IsFeatureEligible(Veltra::Halvex::ConsentsFev::ATT))
+        steps.emplace_back("AttService");
+    steps.emplace_back("HandleShowTcf");
+    EXPECT_EQ(Timed(), steps);
     EXPECT_EQ(Requests("PUT", "player/consents/tos"), 2u) << "The dialog's own answer, and the service's.";
     EXPECT_EQ(Privacy().GetTrackingStatus(), TrackingAuthorizationStatus::Authorized);
 
