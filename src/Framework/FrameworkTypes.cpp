@@ -5,6 +5,7 @@
 #include "Framework/Configs/OrbinStandardSetupConfigs.h"
 #include "Framework/Gateway/ApplicationListeners.h"
 #include "Framework/Gateway/OrbinFrameworkInstaller.h"
+#include "Framework/Halvex/Privacy/Common/CustomLinkHandler.h"
 #include "Framework/Logging/DebugAdapter.h"
 #include "Framework/Save/SaveService.h"
 #include "Framework/Settings/OrbinFrameworkSettings.h"
@@ -17,6 +18,7 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<Framework::OrbinFrameworkSettings, Framework::ShaderVariantData>();
     types.Add<Framework::OrbinFrameworkInstaller, Framework::ApplicationPauseListener,
               Framework::ApplicationFocusListener>();
+    types.Add<Framework::CustomLinkHandler>();
 }
 
 } // namespace Quorvane

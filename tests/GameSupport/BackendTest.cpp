@@ -1,6 +1,7 @@
 #include "GameSupport/BackendTest.h"
 
 #include "Engine/Serialization/JsonReader.h"
+#include "Framework/Common/Globalization.h"
 #include "Framework/Halvex/OrbinHalvexInstaller.h"
 #include "Framework/Halvex/Session/SessionExtensions.h"
 #include "Framework/Logging/DebugAdapter.h"
@@ -49,6 +50,7 @@ Container& BackendTest::InstallBackendServices() {
     Framework::DebugAdapterInstaller().InstallBindings(container);
     Framework::OrbinFrameworkSettings::Install(container);
     Framework::OrbinHalvexInstaller::Install(container);
+    Framework::GlobalizationInstaller::Install(container);
     return container;
 }
 
@@ -63,8 +65,14 @@ std::shared_ptr<Veltra::Halvex::Session> BackendTest::LoggedInSession(bool resto
 }
 
 int BackendTest::TimesHeard(std::string_view part) const {
-    return static_cast<int>(
-        std::ranges::count_if(*_heard, [&](const std::string& line) { return line.find(part) != std::string::npos; }));
+    return static_cast<int>(Heard(part).size());
+}
+
+std::vector<std::string> BackendTest::Heard(std::string_view part) const {
+    std::vector<std::string> lines;
+    std::ranges::copy_if(*_heard, std::back_inserter(lines),
+                         [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    return lines;
 }
 
 } // namespace Quorvane::Testing

@@ -41,6 +41,8 @@ protected:
     void KeepSecret(std::string text) { _secrets.insert(std::move(text)); }
     /// How many lines of either log hold the text, over all engines.
     int TimesHeard(std::string_view part) const;
+    /// Those lines, in the order in which they were logged.
+    std::vector<std::string> Heard(std::string_view part) const;
 
     TemporaryFolder dataFolder;
     LocalBackend::Server backend;

@@ -3,6 +3,7 @@
 #include "ApplicationContext/Contracts/ILevelService.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Game/Game.h"
+#include "Support/Touches.h"
 
 namespace Quorvane::Testing {
 
@@ -24,6 +25,10 @@ bool GameTest::HasStarted() {
 
 bool GameTest::IsPlaying() {
     return HasStarted() && GameScene().GetContainer().Resolve<ILevelService>().CurrentLevel();
+}
+
+void GameTest::AcceptDialog() {
+    static_cast<void>(Tap("DialogConfirm"));
 }
 
 RuntimeOptions GameTest::OfflineOptions() {

@@ -20,6 +20,9 @@ protected:
     bool HasStarted();
     /// And a level is loaded.
     bool IsPlaying();
+    /// Taps the confirm button of the dialog on the screen, if one is there, as a player who agrees to all would. For
+    /// the conditions of RunUntil while start-up asks for consent.
+    void AcceptDialog();
 
     Scene& GameScene();
     template <class T>

@@ -175,7 +175,10 @@ TEST_F(LoadingScene, WaitsForTheColdStartAdAndFadesOutWhenItIsOver) {
     StartEngine();
     GetScene().GetContainer().BindInstance<Framework::IAdProvider>(ads);
     StartGame(Engine());
-    ASSERT_TRUE(RunUntil([this] { return Engine().Scenes().FindLoaded("MainScene"); }));
+    ASSERT_TRUE(RunUntil([this] {
+        AcceptDialog();
+        return Engine().Scenes().FindLoaded("MainScene");
+    }));
 
     RunSeconds(3);
     const Scene* loading = Engine().Scenes().FindLoaded("LoadingScene");
@@ -197,7 +200,10 @@ TEST_F(LoadingScene, GivesUpOnAnAdThatDoesNotBecomeShowableInFiveSeconds) {
     StartEngine();
     GetScene().GetContainer().BindInstance<Framework::IAdProvider>(ads);
     StartGame(Engine());
-    ASSERT_TRUE(RunUntil([this] { return Engine().Scenes().FindLoaded("MainScene"); }));
+    ASSERT_TRUE(RunUntil([this] {
+        AcceptDialog();
+        return Engine().Scenes().FindLoaded("MainScene");
+    }));
     RunSeconds(4.5);
     EXPECT_TRUE(Engine().Scenes().FindLoaded("LoadingScene"));
     EXPECT_TRUE(RunUntil([this] { return IsPlaying(); }, 2));

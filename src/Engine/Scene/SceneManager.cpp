@@ -20,7 +20,7 @@ bool IsCalled(const std::string& path, std::string_view nameOrPath) {
 } // namespace
 
 void ProjectSettings::Describe(Fields& fields) {
-    fields.Add("persistent", persistent).Add("scenes", scenes);
+    fields.Add("persistent", persistent).Add("scenes", scenes).Add("productName", productName);
 }
 
 SceneManager::SceneManager(Container& engineServices, AssetLibrary& assets)

@@ -17,6 +17,8 @@ public:
     AssetRef<ObjectTemplate> persistent;
     /// The scene files that can be loaded. The game opens with the first.
     std::vector<std::string> scenes;
+    /// The application's name as its players read it.
+    std::string productName;
 
     void Describe(Fields& fields) override;
 };

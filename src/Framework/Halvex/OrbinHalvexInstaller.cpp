@@ -6,6 +6,17 @@
 #include "Framework/Halvex/Assets/HalvexAssets.h"
 #include "Framework/Halvex/HalvexHandler.h"
 #include "Framework/Halvex/LiveOps/HalvexLiveOpsCalendar.h"
+#include "Framework/Halvex/Privacy/ATT/AppTrackingTransparencyService.h"
+#include "Framework/Halvex/Privacy/ATT/AttDialogAdapter.h"
+#include "Framework/Halvex/Privacy/Common/PrivacyWebAdapter.h"
+#include "Framework/Halvex/Privacy/Consents/ConsentsService.h"
+#include "Framework/Halvex/Privacy/Erasure/EraserAdapter.h"
+#include "Framework/Halvex/Privacy/Erasure/ErasureDialogAdapter.h"
+#include "Framework/Halvex/Privacy/Erasure/ErasureService.h"
+#include "Framework/Halvex/Privacy/PSA/PsaService.h"
+#include "Framework/Halvex/Privacy/PrivacyProvider.h"
+#include "Framework/Halvex/Privacy/TermsService/TermsService.h"
+#include "Framework/Halvex/Privacy/TermsService/TosDialogAdapter.h"
 #include "Framework/Halvex/Session/HalvexSessionService.h"
 #include "Framework/Halvex/Session/SessionAdapterFactory.h"
 #include "Framework/Halvex/Storage/HalvexStorage.h"
@@ -18,12 +29,29 @@ void InstallSession(Container& container) {
     container.Bind<HalvexSessionService, ISessionProvider, ISessionInitializer>();
 }
 
+// The privacy start-up, its facade and the flows of the backend's own dialogs. The TCF consent, the age check and
+// the GDPR flow go in a block of their own; the coordinator skips the steps of those that are not bound.
+void InstallPrivacy(Container& container) {
+    container.Bind<EraserProvider, IEraserProvider>();
+    container.Bind<ErasureDialogAdapterFactory>();
+    container.Bind<ErasureService, IErasureService>();
+    container.Bind<PrivacyProvider, IPrivacyProvider, IPrivacyServiceInitializer, IOrbinFrameworkDisposable>();
+    container.Bind<PrivacyWebAdapter, IPrivacyWebAdapter>();
+    container.Bind<ConsentsService, IConsentsService>();
+    container.Bind<TermsService, ITermsService>();
+    container.Bind<AppTrackingTransparencyService, IAppTrackingTransparencyService>();
+    container.Bind<PsaService, IPsaService>();
+    container.Bind<TosDialogAdapterFactory>();
+    container.Bind<AttDialogAdapterFactory>();
+}
+
 } // namespace
 
-// The order is fixed. The privacy services, once they exist, go between the session and the handler; purchases
-// between the calendar and the storage, and the billing errors last.
+// The order is fixed. The privacy services go between the session and the handler; purchases between the calendar
+// and the storage, and the billing errors last.
 void OrbinHalvexInstaller::Install(Container& container) {
     InstallSession(container);
+    InstallPrivacy(container);
     container.Bind<HalvexHandler, IHalvexHandlerProvider, IHalvexHandlerInitializer, IOrbinFrameworkDisposable>();
     container.Bind<HalvexAnalyticsService, IHalvexAnalyticsProvider, IHalvexAnalyticsInitializer,
                    IOrbinFrameworkDisposable>();

@@ -6,7 +6,7 @@ class Container;
 
 namespace Quorvane::Framework::OrbinHalvexInstaller {
 
-/// Binds the services that talk to the backend. They need OrbinFrameworkSettings and an IDebugAdapter.
+/// Binds the services that talk to the backend. They need OrbinFrameworkSettings, an IDebugAdapter and an ICultureInfo.
 void Install(Container& container);
 
 } // namespace Quorvane::Framework::OrbinHalvexInstaller

@@ -122,7 +122,10 @@ using OnlineGameAnalytics = BackendTest;
 TEST_F(OnlineGameAnalytics, OneLevelAgainstTheBackendReachesEachSdkAsOffline) {
     StartEngine();
     StartGame(Engine());
-    ASSERT_TRUE(RunUntil([this] { return IsPlaying(); }));
+    ASSERT_TRUE(RunUntil([this] {
+        AcceptDialog();
+        return IsPlaying();
+    }));
     RunSeconds(1);
     Resolve<ILevelService>().LevelComplete(CompleteType::Won);
     RunSeconds(2);
@@ -134,7 +137,10 @@ TEST_F(OnlineGameAnalytics, OneLevelAgainstTheBackendReachesEachSdkAsOffline) {
 TEST_F(OnlineGameAnalytics, TheBackendHearsEventsOnceReadyWithTheUserPropertiesKeptFromBefore) {
     StartEngine();
     StartGame(Engine());
-    ASSERT_TRUE(RunUntil([this] { return IsPlaying(); }));
+    ASSERT_TRUE(RunUntil([this] {
+        AcceptDialog();
+        return IsPlaying();
+    }));
     Resolve<ILevelService>().LevelComplete(CompleteType::Won);
     const auto arrived = [this](std::string_view name) {
         std::vector<Json> found;

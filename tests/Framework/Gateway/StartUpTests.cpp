@@ -40,21 +40,30 @@ TEST_F(StartUp, CanBeCutOffAtAnyFrame) {
     }
     StartEngine();
     StartGame(Engine());
-    EXPECT_TRUE(RunUntil([this] { return IsPlaying(); }));
+    EXPECT_TRUE(RunUntil([this] {
+        AcceptDialog();
+        return IsPlaying();
+    }));
 }
 
 TEST_F(StartUp, RestartsDuringPlayAndDuringStartUpDoEverythingOnce) {
     StartEngine();
     HearFramework();
     StartGame(Engine());
-    ASSERT_TRUE(RunUntil([this] { return IsPlaying(); }));
+    ASSERT_TRUE(RunUntil([this] {
+        AcceptDialog();
+        return IsPlaying();
+    }));
     EXPECT_EQ(TimesLogged("Scene loading started"), 1);
 
     Gateway().Restart();
     RunFrames(3);
     EXPECT_FALSE(Gateway().IsReady());
     Gateway().Restart();
-    ASSERT_TRUE(RunUntil([this] { return IsPlaying(); }));
+    ASSERT_TRUE(RunUntil([this] {
+        AcceptDialog();
+        return IsPlaying();
+    }));
     EXPECT_TRUE(Gateway().IsReady());
     EXPECT_EQ(GatewayHelpers(), 1);
     EXPECT_EQ(TimesLogged("Scene loading started"), 2) << "Each load of the game scene runs the post-load phase once.";

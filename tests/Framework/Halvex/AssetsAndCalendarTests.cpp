@@ -260,13 +260,23 @@ protected:
 
 TEST_F(ShippedStartUp, ARestartOrAReloadAsksForEachThingOnceMoreAndHearsEachAnswerOnce) {
     StartGame(Engine());
-    ASSERT_TRUE(RunUntil([&] { return IsPlaying() && Service<ILiveOpsCalendarProvider>().IsReady(); }, Minutes));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            AcceptDialog();
+            return IsPlaying() && Service<ILiveOpsCalendarProvider>().IsReady();
+        },
+        Minutes));
     KeepSecret(Service<ISessionProvider>().Get()->GetAccessTokenString());
     EXPECT_EQ(Asked("/catalog"), 2u) << "Once for the catalog, once to remove what left it.";
     EXPECT_EQ(TimesHeard("Total size of assets"), 1);
 
     Service<IOrbinFrameworkGateway>().Restart();
-    ASSERT_TRUE(RunUntil([&] { return IsPlaying() && Service<ILiveOpsCalendarProvider>().IsReady(); }, Minutes));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            AcceptDialog();
+            return IsPlaying() && Service<ILiveOpsCalendarProvider>().IsReady();
+        },
+        Minutes));
     EXPECT_EQ(Asked("eventcalendar"), 2u);
     EXPECT_EQ(Asked("/catalog"), 2u) << "A framework restart keeps the assets, which it does not dispose.";
 

@@ -1,0 +1,61 @@
+// The consents service: nothing without a live session, and an answer only to a consent that was fetched.
+#include "Framework/Halvex/Privacy/PrivacyServices.h"
+#include "Framework/Halvex/Privacy/PrivacyTest.h"
+#include "HalvexClient/Consents/ConsentsRecords.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace Quorvane::Framework {
+namespace {
+
+using Veltra::Halvex::ConsentsAnswer;
+
+using ConsentsService = PrivacyTest;
+
+TEST_F(ConsentsService, WithoutASessionEveryOperationWarnsAndSendsNothing) {
+    Finish(Consents().StartAsync());
+    EXPECT_EQ(TimesHeard("Session provider is not ready yet"), 1);
+    EXPECT_EQ(TimesHeard("Failed to create consents object during startup"), 1);
+
+    EXPECT_FALSE(Consents().GetConsent("tos"));
+    EXPECT_EQ(TimesHeard("Cannot get consent: Halvex consents object is null"), 1);
+    int succeeded = 0;
+    int failed = 0;
+    Consents().Refresh([&] { ++succeeded; }, [&] { ++failed; });
+    Consents().Refresh({}, {});
+    EXPECT_EQ(succeeded, 0);
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(TimesHeard("Cannot refresh consents: Halvex consents object is null"), 2);
+    EXPECT_TRUE(Consents().UpdateAnswerAsync("tos", ConsentsAnswer::Yes).IsDone());
+    EXPECT_TRUE(Consents().SetPlayerAgeAsync(20).IsDone());
+    EXPECT_EQ(TimesHeard("Cannot update answer: Halvex consents object is null"), 1);
+    EXPECT_EQ(TimesHeard("Cannot set player age: Halvex consents object is null"), 1);
+    EXPECT_FALSE(Consents().IsAgeCheckRequired());
+    EXPECT_TRUE(backend.Received().empty());
+}
+
+TEST_F(ConsentsService, AnAnswerNeedsAFetchAndSendsTheVersionThatWasFetched) {
+    LogIn();
+    EXPECT_TRUE(Consents().UpdateAnswerAsync("tos", ConsentsAnswer::Yes).IsDone());
+    EXPECT_EQ(TimesHeard("Cannot update answer: Consent with ID tos not found"), 1);
+    EXPECT_TRUE(backend.Received("player/consents").empty());
+
+    Finish(Consents().StartAsync());
+    ASSERT_EQ(Consents().GetConsent("tos")->answer, ConsentsAnswer::NotAnswered);
+    Finish(Consents().UpdateAnswerAsync("tos", ConsentsAnswer::Yes));
+    const auto answers = backend.Received("player/consents/tos");
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(ParseJson(answers[0].body)["version"], Consents().GetConsent("tos")->version);
+    EXPECT_EQ(Consents().GetConsent("tos")->answer, ConsentsAnswer::Yes) << "The list is the backend's answer.";
+
+    // Disposed, it makes a new consents object for the next fetch.
+    Consents().Dispose();
+    bool fetched = false;
+    Consents().Refresh([&] { fetched = true; }, {});
+    EXPECT_TRUE(RunUntil([&] { return fetched; }));
+    EXPECT_EQ(Requests("GET", "player/consents"), 2u);
+}
+
+} // namespace
+} // namespace Quorvane::Framework
