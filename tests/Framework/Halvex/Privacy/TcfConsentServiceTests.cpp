@@ -23,7 +23,6 @@ using TcfConsent::IConsent;
 using TcfConsent::Result;
 using TcfConsent::Status;
 using testing::Contains;
-using testing::HasSubstr;
 
 class FakeConfiguration final : public IAppConfigurationProvider {
 public:
