@@ -6,6 +6,12 @@
 #include "Framework/Halvex/Assets/HalvexAssets.h"
 #include "Framework/Halvex/HalvexHandler.h"
 #include "Framework/Halvex/LiveOps/HalvexLiveOpsCalendar.h"
+#include "Framework/Halvex/Privacy/FEV/CustomFevDialogAdapter.h"
+#include "Framework/Halvex/Privacy/FEV/FevService.h"
+#include "Framework/Halvex/Privacy/GDPR/CustomGdprDialogAdapter.h"
+#include "Framework/Halvex/Privacy/GDPR/GdprService.h"
+#include "Framework/Halvex/Privacy/TCF/ConsentAdapterFactory.h"
+#include "Framework/Halvex/Privacy/TCF/TcfConsentService.h"
 #include "Framework/Halvex/Session/HalvexSessionService.h"
 #include "Framework/Halvex/Session/SessionAdapterFactory.h"
 #include "Framework/Halvex/Storage/HalvexStorage.h"
@@ -18,12 +24,23 @@ void InstallSession(Container& container) {
     container.Bind<HalvexSessionService, ISessionProvider, ISessionInitializer>();
 }
 
+// The flows that show the game's own dialogs depend on the factory base, so that a game can bind a factory of its own.
+void InstallDialogFlows(Container& container) {
+    container.Bind<ConsentAdapterFactory>();
+    container.Bind<TcfConsentService, ITcfConsentService>();
+    container.Bind<CustomFevDialogAdapterFactory, DialogAdapterFactoryBase<IAsyncFevDialogAdapter>>();
+    container.Bind<FevService, IFevService>();
+    container.Bind<CustomGdprDialogAdapterFactory, DialogAdapterFactoryBase<IAsyncGdprDialogAdapter>>();
+    container.Bind<GdprService, IGdprService>();
+}
+
 } // namespace
 
 // The order is fixed. The privacy services, once they exist, go between the session and the handler; purchases
 // between the calendar and the storage, and the billing errors last.
 void OrbinHalvexInstaller::Install(Container& container) {
     InstallSession(container);
+    InstallDialogFlows(container);
     container.Bind<HalvexHandler, IHalvexHandlerProvider, IHalvexHandlerInitializer, IOrbinFrameworkDisposable>();
     container.Bind<HalvexAnalyticsService, IHalvexAnalyticsProvider, IHalvexAnalyticsInitializer,
                    IOrbinFrameworkDisposable>();
