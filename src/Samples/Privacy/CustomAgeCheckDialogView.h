@@ -22,12 +22,11 @@ public:
     Task<> ShowAsync() override;
     Task<> HideAsync() override;
 
-    /// The age that a slider position stands for: halves go to the even neighbour.
-    int AgeAt(float value) const;
-
     void Describe(Fields& fields) override;
 
 private:
+    /// The age that a slider position stands for: halves go to the even neighbour.
+    int AgeAt(float value) const;
     void OnCreate() override;
     void SetSliderValue(float value);
     void OnValueChanged(float value);
