@@ -17,6 +17,8 @@
 #include "Scenes/SceneTest.h"
 #include "Support/Touches.h"
 
+#include <gmock/gmock.h>
+
 namespace Quorvane::Testing {
 namespace {
 
@@ -188,6 +190,20 @@ TEST_F(PrivacyDialog, AFailingFetchKeepsTheDialogUpUntilTheNetworkIsBack) {
     RunSeconds(1.1);
     ASSERT_TRUE(answer.IsDone());
     EXPECT_FALSE(answer.Result());
+}
+
+TEST_F(PrivacyDialog, AnInstallerIsRefusedForADialogWithoutItsViewAndOneWithoutADialogFailsWhenAskedForIt) {
+    AssetLibrary& assets = Get<AssetLibrary>();
+    try {
+        assets.Parse<Privacy::CustomDialogInstaller>(R"({"ageCheckDialog": "ui/privacy/GdprDialog.json"})");
+        ADD_FAILURE() << "A GDPR dialog was taken for the age dialog.";
+    } catch (const DataError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("ageCheckDialog"));
+    }
+
+    Container flows(&GetScene().GetContainer());
+    assets.Parse<Privacy::CustomDialogInstaller>("{}")->InstallBindings(flows);
+    EXPECT_THROW(flows.Resolve<IGdprPresenter>(), ArgumentError);
 }
 
 } // namespace
