@@ -13,8 +13,14 @@
 #include "Framework/Halvex/Privacy/Erasure/EraserAdapter.h"
 #include "Framework/Halvex/Privacy/Erasure/ErasureDialogAdapter.h"
 #include "Framework/Halvex/Privacy/Erasure/ErasureService.h"
+#include "Framework/Halvex/Privacy/FEV/CustomFevDialogAdapter.h"
+#include "Framework/Halvex/Privacy/FEV/FevService.h"
+#include "Framework/Halvex/Privacy/GDPR/CustomGdprDialogAdapter.h"
+#include "Framework/Halvex/Privacy/GDPR/GdprService.h"
 #include "Framework/Halvex/Privacy/PSA/PsaService.h"
 #include "Framework/Halvex/Privacy/PrivacyProvider.h"
+#include "Framework/Halvex/Privacy/TCF/ConsentAdapterFactory.h"
+#include "Framework/Halvex/Privacy/TCF/TcfConsentService.h"
 #include "Framework/Halvex/Privacy/TermsService/TermsService.h"
 #include "Framework/Halvex/Privacy/TermsService/TosDialogAdapter.h"
 #include "Framework/Halvex/Session/HalvexSessionService.h"
@@ -29,8 +35,8 @@ void InstallSession(Container& container) {
     container.Bind<HalvexSessionService, ISessionProvider, ISessionInitializer>();
 }
 
-// The privacy start-up, its facade and the flows of the backend's own dialogs. The TCF consent, the age check and
-// the GDPR flow go in a block of their own; the coordinator skips the steps of those that are not bound.
+// The privacy start-up, its facade and its flows. The age check and the GDPR flow depend on the factory base of
+// their dialogs' adapters, so that a game can bind a factory of its own.
 void InstallPrivacy(Container& container) {
     container.Bind<EraserProvider, IEraserProvider>();
     container.Bind<ErasureDialogAdapterFactory>();
@@ -43,6 +49,12 @@ void InstallPrivacy(Container& container) {
     container.Bind<PsaService, IPsaService>();
     container.Bind<TosDialogAdapterFactory>();
     container.Bind<AttDialogAdapterFactory>();
+    container.Bind<ConsentAdapterFactory>();
+    container.Bind<TcfConsentService, ITcfConsentService>();
+    container.Bind<CustomFevDialogAdapterFactory, DialogAdapterFactoryBase<IAsyncFevDialogAdapter>>();
+    container.Bind<FevService, IFevService>();
+    container.Bind<CustomGdprDialogAdapterFactory, DialogAdapterFactoryBase<IAsyncGdprDialogAdapter>>();
+    container.Bind<GdprService, IGdprService>();
 }
 
 } // namespace

@@ -1,0 +1,44 @@
+// The age dialog of the game's own, whose presenter the game binds. Without one, showing fails.
+#pragma once
+
+#include "Framework/Halvex/Privacy/Common/DialogAdapterFactoryBase.h"
+#include "Framework/Halvex/Privacy/FEV/IAsyncFevDialogAdapter.h"
+
+namespace Quorvane {
+class Container;
+}
+
+namespace Quorvane::Framework {
+
+class IConsentsService;
+
+class CustomFevDialogAdapter final : public IAsyncFevDialogAdapter {
+public:
+    CustomFevDialogAdapter(IConsentsService& consents, Container& container)
+        : _consents(consents), _container(container) {}
+
+    /// Answers at once.
+    Task<bool> InitializeAsync() override;
+    /// Each call makes a new presenter with a new dialog.
+    Task<int> ShowAsync() override;
+
+private:
+    IConsentsService& _consents;
+    Container& _container;
+};
+
+class CustomFevDialogAdapterFactory final : public DialogAdapterFactoryBase<IAsyncFevDialogAdapter> {
+public:
+    CustomFevDialogAdapterFactory(IConsentsService& consents, Container& container)
+        : _consents(consents), _container(container) {}
+
+    std::shared_ptr<IAsyncFevDialogAdapter> Create() override {
+        return std::make_shared<CustomFevDialogAdapter>(_consents, _container);
+    }
+
+private:
+    IConsentsService& _consents;
+    Container& _container;
+};
+
+} // namespace Quorvane::Framework
