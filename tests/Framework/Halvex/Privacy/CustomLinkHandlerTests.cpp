@@ -1,7 +1,7 @@
 // The links of a rich-text label, opened in the in-app browser under the application's name.
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Text.h"
-#include "Framework/FrameworkTypes.h"
+#include "Game/Game.h"
 #include "Platform/Browser/IBrowser.h"
 #include "Support/EngineTest.h"
 #include "Support/Touches.h"
@@ -29,7 +29,8 @@ struct RecordingBrowser final : Platform::IBrowser {
 class LinkHandler : public Testing::EngineTest {
 protected:
     LinkHandler() {
-        RegisterFrameworkTypes(Engine().Types());
+        // The product name is the project's, whose persistent scene names the game's own types.
+        RegisterGame(Engine());
         GetScene().GetContainer().BindInstance<Platform::IBrowser>(browser);
     }
 

@@ -27,7 +27,7 @@ TEST_F(Erasure, WhileOneIsScheduledTheAlertIsShownAndItsButtonCancelsIt) {
     EXPECT_FALSE(IsRequested());
 
     Task<std::shared_ptr<IErasureAdapter>> request = Privacy().RequestErasureAsync();
-    ASSERT_TRUE(Answer("Cancel Erasure"));
+    ASSERT_TRUE(Answer("Cancel erasure"));
     const std::shared_ptr<IErasureAdapter> erasure = Finish(std::move(request));
     EXPECT_EQ(erasure->State(), StateScheduled);
     EXPECT_EQ(erasure->ScheduledErasure(), erasure->Created() + Week);
@@ -36,7 +36,7 @@ TEST_F(Erasure, WhileOneIsScheduledTheAlertIsShownAndItsButtonCancelsIt) {
     ScheduleErasure();
     EXPECT_TRUE(IsRequested());
     Task<> check = Service().StartAsync();
-    ASSERT_TRUE(Answer("Cancel Erasure"));
+    ASSERT_TRUE(Answer("Cancel erasure"));
     Finish(std::move(check));
     EXPECT_FALSE(IsRequested());
     EXPECT_EQ(Cancellations(), 2u);
