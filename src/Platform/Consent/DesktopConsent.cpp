@@ -207,16 +207,16 @@ void DesktopConsent::RunShowDialog(bool isOptionsDialog, const std::shared_ptr<P
     if (_pending)
         return Answer(listener, ConsentError::DialogAlreadyShowing, "A consent dialog is already showing.");
     ConsentDialogRequest request{.isOptionsDialog = isOptionsDialog};
+    std::optional<Refusal> refusal;
     {
         const std::lock_guard lock(_mutex);
-        if (!_initialized)
-            return Answer(listener, ConsentError::NotInitialized, "Consent has not been initialized.");
-        if (std::optional<std::string> refusal = RefusalLocked(isOptionsDialog))
-            return Answer(listener, ConsentError::DialogNotRequired, std::move(*refusal));
+        refusal = RefusalLocked(isOptionsDialog);
         request.isChild = IsChildLocked();
         if (_record)
             request.accepted = _record->accepted;
     }
+    if (refusal)
+        return Answer(listener, refusal->first, std::move(refusal->second));
 
     _pending = PendingDialog{++_lastDialogId, isOptionsDialog, request.isChild, listener};
     Call(listener, "onDialogShowing", {});
@@ -278,11 +278,13 @@ bool DesktopConsent::IsChildLocked() const {
     return _debug ? _debug->isChild : _initialized && _isChild;
 }
 
-std::optional<std::string> DesktopConsent::RefusalLocked(bool isOptionsDialog) const {
+std::optional<DesktopConsent::Refusal> DesktopConsent::RefusalLocked(bool isOptionsDialog) const {
+    if (!_initialized)
+        return Refusal(ConsentError::NotInitialized, "Consent has not been initialized.");
     if (isOptionsDialog && !_record)
-        return "There is no choice to change yet.";
+        return Refusal(ConsentError::DialogNotRequired, "There is no choice to change yet.");
     if (!isOptionsDialog && StatusLocked() == ConsentStatus::NotRequired)
-        return "Consent is not required outside a consent location.";
+        return Refusal(ConsentError::DialogNotRequired, "Consent is not required outside a consent location.");
     return std::nullopt;
 }
 

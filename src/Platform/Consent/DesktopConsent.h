@@ -91,7 +91,9 @@ private:
 
     ConsentStatus StatusLocked() const;
     bool IsChildLocked() const;
-    std::optional<std::string> RefusalLocked(bool isOptionsDialog) const;
+    using Refusal = std::pair<ConsentError, std::string>;
+    /// Why a dialog cannot be shown now, if it cannot.
+    std::optional<Refusal> RefusalLocked(bool isOptionsDialog) const;
     void Call(const std::shared_ptr<PlatformProxy>& listener, const std::string& method,
               std::vector<PlatformValue> arguments) const;
     void Answer(const std::shared_ptr<PlatformProxy>& listener, ConsentError error, std::string message) const;

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Quorvane::Platform::Testing {
+namespace Quorvane::Testing {
 
 struct DecodedTcString {
     std::uint64_t version = 0;
@@ -124,4 +124,4 @@ inline std::int64_t CreatedMilliseconds(std::string_view text) {
     return tenths * 100;
 }
 
-} // namespace Quorvane::Platform::Testing
+} // namespace Quorvane::Testing
