@@ -16,10 +16,6 @@
 #include <string>
 #include <string_view>
 
-namespace Quorvane {
-class Fields;
-}
-
 namespace Quorvane::Platform {
 
 struct ConsentRecord {

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <condition_variable>
+#include <deque>
 
 namespace Quorvane::Platform {
 namespace {
@@ -17,6 +18,11 @@ void RequireListener(const std::shared_ptr<PlatformProxy>& listener) {
     if (!listener || listener->InterfaceName() != ConsentListenerInterface)
         throw PlatformError("IllegalArgumentException",
                             std::string("The listener must be a ") + ConsentListenerInterface + ".");
+}
+
+/// Only an adult's acceptance does.
+bool AllowsPersonalisedAds(const ConsentRecord& record) {
+    return record.accepted && !record.child;
 }
 
 } // namespace
@@ -90,23 +96,23 @@ DesktopConsent::DesktopConsent(MainThread mainThread, Handle<ConsentDialogs> dia
             LogError(fmt::format("The consent platform starts without a choice: {}", error.what()));
         }
     }
-    _worker = std::jthread([this](const std::stop_token& stop) { Work(stop); });
 }
 
 DesktopConsent::~DesktopConsent() {
-    _worker.request_stop();
-    _worker.join();
+    if (_worker.joinable()) {
+        _worker.request_stop();
+        _worker.join();
+    }
 }
 
 void DesktopConsent::Initialize(bool isChild, std::shared_ptr<PlatformProxy> listener) {
     RequireListener(listener);
-    _inbox->Push([isChild, listener](DesktopConsent& consent) { consent.RunInitialize(isChild, listener); });
+    Send([isChild, listener](DesktopConsent& consent) { consent.RunInitialize(isChild, listener); });
 }
 
 void DesktopConsent::ShowDialog(bool isOptionsDialog, std::shared_ptr<PlatformProxy> listener) {
     RequireListener(listener);
-    _inbox->Push(
-        [isOptionsDialog, listener](DesktopConsent& consent) { consent.RunShowDialog(isOptionsDialog, listener); });
+    Send([isOptionsDialog, listener](DesktopConsent& consent) { consent.RunShowDialog(isOptionsDialog, listener); });
 }
 
 ConsentStatus DesktopConsent::Status() const {
@@ -127,7 +133,7 @@ void DesktopConsent::SetDebugSettings(bool isChild, bool isConsentLocation, bool
             return;
         _record.reset();
     }
-    _inbox->Push([](DesktopConsent& consent) { consent.Persist(); });
+    Send([](DesktopConsent& consent) { consent.Persist(); });
 }
 
 void DesktopConsent::ClearDebugSettings() {
@@ -157,16 +163,22 @@ void DesktopConsent::ImportBackup(const std::string& backup) {
     } catch (const DataError& error) {
         throw PlatformError("IllegalArgumentException", fmt::format("The backup is malformed: {}", error.what()));
     }
+    bool refused = false;
     {
         const std::lock_guard lock(_mutex);
-        if (record && record->accepted && !record->child && IsChildLocked()) {
-            LogWarning("The consent platform did not restore a backup in which an adult accepted everything: the "
-                       "player is a child.");
-            return;
-        }
-        _record = std::move(record);
+        refused = record && AllowsPersonalisedAds(*record) && IsChildLocked();
+        if (!refused)
+            _record = std::move(record);
     }
-    _inbox->Push([](DesktopConsent& consent) { consent.Persist(); });
+    if (refused)
+        return LogWarning("The consent platform did not restore a backup that allows personalised ads: the player is "
+                          "a child.");
+    Send([](DesktopConsent& consent) { consent.Persist(); });
+}
+
+void DesktopConsent::Send(Job job) {
+    std::call_once(_starting, [this] { _worker = std::jthread([this](const std::stop_token& stop) { Work(stop); }); });
+    _inbox->Push(std::move(job));
 }
 
 void DesktopConsent::Work(const std::stop_token& stop) {
@@ -187,7 +199,7 @@ void DesktopConsent::RunInitialize(bool isChild, const std::shared_ptr<PlatformP
         const std::lock_guard lock(_mutex);
         _initialized = true;
         _isChild = isChild;
-        if (_record && _record->accepted && !_record->child && IsChildLocked()) {
+        if (_record && AllowsPersonalisedAds(*_record) && IsChildLocked()) {
             _record.reset();
             dropped = true;
         }

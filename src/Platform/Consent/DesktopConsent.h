@@ -21,7 +21,6 @@
 #include "Platform/Consent/ConsentRecord.h"
 
 #include <atomic>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -83,6 +82,8 @@ private:
         std::shared_ptr<PlatformProxy> listener;
     };
 
+    /// Starts the worker with the first job, so that an engine that never asks for consent runs no thread for it.
+    void Send(Job job);
     void Work(const std::stop_token& stop);
     void RunInitialize(bool isChild, const std::shared_ptr<PlatformProxy>& listener);
     void RunShowDialog(bool isOptionsDialog, const std::shared_ptr<PlatformProxy>& listener);
@@ -117,7 +118,8 @@ private:
     bool _stopping = false;
 
     const std::shared_ptr<Inbox> _inbox;
-    std::jthread _worker; // Last, so that it starts after everything that it uses.
+    std::once_flag _starting;
+    std::jthread _worker;
 };
 
 } // namespace Quorvane::Platform

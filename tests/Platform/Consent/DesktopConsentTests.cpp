@@ -251,6 +251,16 @@ TEST_F(DesktopConsentTest, TheStatusFollowsTheChoiceAndTheLocation) {
     Choose(false, "Accept all");
     Consent("clearDebugSettings");
     EXPECT_EQ(Status(), Obtained);
+
+    const auto initializations = [&] {
+        RunFrames();
+        return std::ranges::count(Logged(), "Consent platform: Initialized with status 3.");
+    };
+    Initialize();
+    EXPECT_EQ(initializations(), 1);
+    Get<PlatformClasses>().CallStatic("com.veltra.halvex.tcfconsent.Log", "setEnabled", {false});
+    Initialize();
+    EXPECT_EQ(initializations(), 1);
 }
 
 TEST_F(DesktopConsentTest, ADialogBeforeInitializationOrOverAnotherIsRefused) {
