@@ -1,7 +1,9 @@
 #include "Framework/Halvex/Privacy/PrivacyTest.h"
 
 #include "Engine/Application/Application.h"
+#include "Engine/Assets/AssetLibrary.h"
 #include "Engine/UI/UiSystem.h"
+#include "Framework/Configs/OrbinFrameworkConfigs.h"
 #include "Framework/Halvex/HalvexException.h"
 #include "Framework/Halvex/Privacy/PrivacyServices.h"
 #include "Framework/Halvex/Session/ISessionAdapter.h"
@@ -14,7 +16,9 @@ namespace Quorvane::Framework {
 
 void PrivacyTest::Launch() {
     StartEngine();
-    InstallBackendServices().Start();
+    Container& container = InstallBackendServices();
+    Get<AssetLibrary>().Load<ConfigInstaller>("configs/Configs.json")->InstallBindings(container);
+    container.Start();
     _opening = Get<Application>().UrlOpened().Subscribe([this](const std::string& url) { opened.push_back(url); });
 }
 
@@ -23,6 +27,9 @@ void PrivacyTest::LogIn() {
     Finish(Service<ISessionInitializer>().PreLoadInitAsync(), Minutes);
     ASSERT_TRUE(Service<ISessionProvider>().IsReady());
     KeepSecret(Service<ISessionProvider>().Get()->GetAccessTokenString());
+    // The configuration, which switches the TCF consent off, comes before the privacy step.
+    Service<OrbinFrameworkConfigs>().Init();
+    Finish(Service<IAppConfigurationInitializer>().PreLoadInitAsync(), Minutes);
 }
 
 Veltra::Halvex::Erasure PrivacyTest::ScheduleErasure() {
