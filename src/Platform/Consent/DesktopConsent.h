@@ -12,7 +12,11 @@
 //
 // Children: the child flag of `initialize` (or of the debug settings, while they are set) shows the dialog for young
 // players, and whatever a child presses, personalised ads and content stay rejected. A choice made by an adult that
-// accepted them no longer counts once the player is known to be a child: it is dropped, and the child is asked again.
+// accepted them no longer counts once the player is known to be a child: it is dropped, and the child is asked again;
+// nor is a backup that allows them restored for a child.
+//
+// Errors of onError: NotInitialized for a dialog before the first initialisation, DialogNotRequired (below),
+// DialogAlreadyShowing, and DialogNotAvailable when the engine has no dialogs to show or ends before the answer.
 #pragma once
 
 #include "Engine/Core/Handle.h"
