@@ -206,5 +206,15 @@ TEST_F(PrivacyDialog, AnInstallerIsRefusedForADialogWithoutItsViewAndOneWithoutA
     EXPECT_THROW(flows.Resolve<IGdprPresenter>(), ArgumentError);
 }
 
+TEST_F(PrivacyDialog, ATouchOnTheTrackMovesTheAge) {
+    Task<int> answer = GetScene().GetContainer().Resolve<IAgeCheckPresenter>().ShowWithResultAsync();
+    RunFrames();
+    ASSERT_TRUE(Tap("AgeSlider"));
+    EXPECT_EQ(AgeLabel(), "45") << "The middle of the track.";
+    ASSERT_TRUE(Tap("AgeContinue"));
+    ASSERT_TRUE(answer.IsDone());
+    EXPECT_EQ(answer.Result(), 45);
+}
+
 } // namespace
 } // namespace Quorvane::Testing

@@ -17,6 +17,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <charconv>
 
 namespace Quorvane {
@@ -123,9 +124,14 @@ void Driver::RunUntil(std::string_view what, const std::function<bool()>& isOver
 
 void Driver::Start(std::string_view, JsonWriter&) {
     RequireForeground();
-    RunUntil("a level takes touches", [this] {
-        if (const auto accept = Engine().Get<UiSystem>().FindTappable("DialogConfirm"))
-            _hand.Tap(accept->screenPoint);
+    // The buttons that say yes in the system's dialog, the age check, the GDPR dialog and the consent platform's.
+    constexpr std::array<std::string_view, 4> Agreeing = {"DialogConfirm", "AgeContinue", "GdprAccept",
+                                                          "ConsentAcceptAll"};
+    RunUntil("a level takes touches", [this, &Agreeing] {
+        for (const std::string_view name : Agreeing) {
+            if (const auto accept = Engine().Get<UiSystem>().FindTappable(name))
+                _hand.Tap(accept->screenPoint);
+        }
         return _board.TakesTouches();
     });
     // The navigation mesh and the display follow in the next frames.

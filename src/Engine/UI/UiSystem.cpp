@@ -158,15 +158,18 @@ std::vector<std::string> UiSystem::VisibleTexts() {
 std::optional<UiSystem::TapTarget> UiSystem::FindTappable(std::string_view nameOrText) {
     Refresh();
     const std::span<const DisplayList::Item> items = _parts->shown.Items();
-    for (const bool byName : {true, false}) {
+    // A control's own picture first: a slider's handle would take the press where it already stands.
+    enum class By { OwnName, ControlName, Text };
+    for (const By by : {By::OwnName, By::ControlName, By::Text}) {
         for (std::size_t i = items.size(); i-- > 0;) {
             SceneObject& object = items[i].graphic->Owner();
             SceneObject* target = PointerRouter::PressTarget(&object);
             if (!target || !items[i].IsVisible() || !IsUsable(*target))
                 continue;
             const Text* text = AsText(items[i]);
-            const bool matches = byName ? target->Name() == nameOrText || object.Name() == nameOrText
-                                        : text && text->PlainText() == nameOrText;
+            const bool matches = by == By::OwnName       ? object.Name() == nameOrText
+                                 : by == By::ControlName ? target->Name() == nameOrText
+                                                         : text && text->PlainText() == nameOrText;
             if (const auto point = matches ? FindPressPoint(i, *target) : std::nullopt)
                 return TapTarget{target, *point};
         }
