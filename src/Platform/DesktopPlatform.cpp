@@ -1,9 +1,9 @@
 #include "Platform/DesktopPlatform.h"
 
-#include "Engine/Core/Runtime.h"
-#include "Engine/Preferences/Preferences.h"
 #include "Engine/Application/Application.h"
 #include "Engine/Application/Screen.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Preferences/Preferences.h"
 #include "Platform/Ads/DesktopAdMediationSdk.h"
 #include "Platform/Analytics/DesktopAnalyticsSdks.h"
 #include "Platform/Dialogs/DesktopDialogs.h"

@@ -70,10 +70,9 @@ T& PartWith(const SceneObject& root, std::string_view path, std::string_view tem
 std::string CountdownText(AdKind kind, double left) {
     const bool rewarded = kind == AdKind::Rewarded;
     if (left <= 0)
-        return rewarded ? "Reward earned. You may close the ad." : "You may close the ad.";
+        return rewarded ? "Reward earned" : "The ad may be closed";
     const auto seconds = static_cast<int>(std::ceil(left));
-    return rewarded ? fmt::format("Reward in {} s. Closing now gives none.", seconds)
-                    : fmt::format("Ad ends in {} s", seconds);
+    return rewarded ? fmt::format("Reward in {} s", seconds) : fmt::format("Ad ends in {} s", seconds);
 }
 
 } // namespace
@@ -234,11 +233,10 @@ Task<> DesktopAdMediationSdk::Present(AdKind kind, std::string adUnit, AdInfo in
     bool closed = false;
     const Subscription closing =
         PartWith<Button>(*view, "TestAdClose", FullScreenTemplate).Clicked().Subscribe([&closed] { closed = true; });
-    const Subscription clicking = PartWith<Button>(*view, "TestAdCreative", FullScreenTemplate)
-                                      .Clicked()
-                                      .Subscribe([this, kind, adUnit, info] {
-                                          EventsOf(kind).clicked.Raise(adUnit, info);
-                                      });
+    const Subscription clicking =
+        PartWith<Button>(*view, "TestAdCreative", FullScreenTemplate).Clicked().Subscribe([this, kind, adUnit, info] {
+            EventsOf(kind).clicked.Raise(adUnit, info);
+        });
 
     EventsOf(kind).displayed.Raise(adUnit, info);
     EventsOf(kind).revenuePaid.Raise(adUnit, info);
@@ -406,9 +404,10 @@ Task<> DesktopAdMediationSdk::RunDebugger(bool creative) {
         .SetText(creative ? "Creative debugger (test ads)" : "Mediation debugger (test ads)");
     Text& lines = PartWith<Text>(*view, "Card/Body/Lines", DebuggerTemplate);
     bool closed = false;
-    const Subscription closing = PartWith<Button>(*view, "Card/AdDebuggerClose", DebuggerTemplate)
-                                     .Clicked()
-                                     .Subscribe([&closed] { closed = true; });
+    const Subscription closing =
+        PartWith<Button>(*view, "Card/AdDebuggerClose", DebuggerTemplate).Clicked().Subscribe([&closed] {
+            closed = true;
+        });
     while (!closed && view) {
         lines.SetText(DebuggerText(creative));
         co_await NextFrame();
@@ -419,8 +418,8 @@ std::string DesktopAdMediationSdk::DebuggerText(bool creative) const {
     const auto onOff = [](bool on) { return on ? "on" : "off"; };
     const char* consent = !_hasUserConsent ? "not set" : *_hasUserConsent ? "given" : "refused";
     std::string text = fmt::format("SDK: {}\nSDK key: {}\nUser consent: {}\nDo not sell: {}\n",
-                                   _initialized ? "initialized" : "not initialized", _sdkKey.empty() ? "missing" : "set",
-                                   consent, onOff(_doNotSell));
+                                   _initialized ? "initialized" : "not initialized",
+                                   _sdkKey.empty() ? "missing" : "set", consent, onOff(_doNotSell));
     if (creative)
         text += fmt::format("Creative debugger: {}\n", onOff(_creativeDebuggerEnabled));
     text += "\nAd units:";

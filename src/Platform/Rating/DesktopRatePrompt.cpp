@@ -170,9 +170,7 @@ void DesktopRatePrompt::Conclude(RatePromptAnswer answer) {
     case RatePromptAnswer::Postpone:
         _preferences.SetString(LastPostponeKey, fmt::format("{}", static_cast<std::int64_t>(Now())));
         break;
-    case RatePromptAnswer::Reject:
-        _preferences.SetString(FinalAnswerKey, "Reject");
-        break;
+    case RatePromptAnswer::Reject: _preferences.SetString(FinalAnswerKey, "Reject"); break;
     }
     _answered.Raise(answer);
 }

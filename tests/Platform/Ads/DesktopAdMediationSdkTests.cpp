@@ -144,9 +144,9 @@ TEST_F(DesktopAdMediationSdkTest, ARewardedAdPaysOnlyWhenWatchedToItsEnd) {
         double watchedSeconds;
         std::vector<std::string> calls;
     };
-    for (const auto& [watched, calls] : {Case{DesktopAdMediationSdk::CountdownSeconds - 1, {"hidden reward"}},
-                                         Case{DesktopAdMediationSdk::CountdownSeconds + 0.1,
-                                              {"reward reward", "hidden reward"}}}) {
+    for (const auto& [watched, calls] :
+         {Case{DesktopAdMediationSdk::CountdownSeconds - 1, {"hidden reward"}},
+          Case{DesktopAdMediationSdk::CountdownSeconds + 0.1, {"reward reward", "hidden reward"}}}) {
         Ready(AdKind::Rewarded, "reward");
         sdk.Show(AdKind::Rewarded, "reward", "revive-reward", std::nullopt);
         RunFrames(1);
@@ -167,8 +167,8 @@ TEST_F(DesktopAdMediationSdkTest, ScriptedUnitsFailAndLingerAsTold) {
         EXPECT_EQ(sdk.State(AdKind::Interstitial, "inter"), AdUnitState::Loading);
         RunSeconds(0.2);
     }
-    EXPECT_THAT(recorder.Take(), ElementsAre("load failed inter NoNetwork", "load failed inter NoNetwork",
-                                             "loaded inter"));
+    EXPECT_THAT(recorder.Take(),
+                ElementsAre("load failed inter NoNetwork", "load failed inter NoNetwork", "loaded inter"));
 
     sdk.Script("inter", {.failingDisplays = 1, .displaySeconds = 4});
     sdk.Show(AdKind::Interstitial, "inter", "a", std::nullopt);

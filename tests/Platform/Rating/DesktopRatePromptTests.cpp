@@ -45,9 +45,8 @@ TEST_F(DesktopRatePromptTest, ShowsTheGivenTextsAndReportsTheAnswer) {
 
     ASSERT_TRUE(prompt.Show());
     EXPECT_FALSE(prompt.Show()) << "one shows already";
-    EXPECT_THAT(Get<UiSystem>().VisibleTexts(),
-                ElementsAre("Like the game?", "Would you like to rate us?", "Rate", "Later",
-                            "On this computer, rating opens no store."));
+    EXPECT_THAT(Get<UiSystem>().VisibleTexts(), ElementsAre("Like the game?", "Would you like to rate us?", "Rate",
+                                                            "Later", "On this computer, rating opens no store."));
     EXPECT_TRUE(Get<UiSystem>().IsModal());
     ASSERT_TRUE(Tap("Later"));
     EXPECT_THAT(answers, ElementsAre(RatePromptAnswer::Postpone));
