@@ -66,10 +66,9 @@ std::string DesktopRatePrompt::StoreUrl(const std::string& /*storeId*/, const st
 }
 
 void DesktopRatePrompt::Initialize(const RatePromptSettings& settings) {
-    if (_initialized)
-        throw InvalidOperationError("The rate prompt is initialized already");
     _settings = settings;
-    _initialized = true;
+    if (std::exchange(_initialized, true))
+        return;
     if (!ReadMoment(_preferences, FirstStartKey))
         _preferences.SetString(FirstStartKey, fmt::format("{}", static_cast<std::int64_t>(Now())));
     _preferences.SetInt(SessionsKey, _preferences.GetInt(SessionsKey) + 1);

@@ -63,7 +63,8 @@ public:
     /// ArgumentError for an id that is no plain identifier.
     virtual std::string StoreUrl(const std::string& storeId, const std::string& applicationId) const = 0;
 
-    /// Counts a session. Throws InvalidOperationError when called twice.
+    /// The first call of a run counts a session. A later one only replaces the settings, as after a restart of
+    /// the framework.
     virtual void Initialize(const RatePromptSettings& settings) = 0;
     virtual bool IsInitialized() const = 0;
     /// The page that a "Rate" opens; it may be changed after Initialize.

@@ -3,6 +3,7 @@
 #include "Engine/UI/UiSystem.h"
 #include "Platform/Rating/DesktopRatePrompt.h"
 #include "Support/EngineTest.h"
+#include "Support/TemporaryFolder.h"
 #include "Support/Touches.h"
 
 #include <gmock/gmock.h>
@@ -40,8 +41,10 @@ private:
 
 TEST_F(DesktopRatePromptTest, ShowsTheGivenTextsAndReportsTheAnswer) {
     EXPECT_FALSE(prompt.Show()) << "not initialized";
+    RatePromptSettings settings = Settings();
+    settings.texts.title = "Earlier title";
+    prompt.Initialize(settings);
     prompt.Initialize(Settings());
-    EXPECT_THROW(prompt.Initialize(Settings()), InvalidOperationError);
 
     ASSERT_TRUE(prompt.Show());
     EXPECT_FALSE(prompt.Show()) << "one shows already";
@@ -83,6 +86,20 @@ TEST_F(DesktopRatePromptTest, ShowsOnlyWhenEveryConditionHolds) {
     EXPECT_FALSE(prompt.Show()) << "postponed";
     RunSeconds(11);
     EXPECT_TRUE(prompt.Show());
+}
+
+TEST_F(DesktopRatePromptTest, CountsOneSessionForEachRunOfTheApp) {
+    const Testing::TemporaryFolder data;
+    RuntimeOptions options = DefaultOptions();
+    options.dataFolder = data.Path();
+    const RatePromptSettings settings = Settings({.minimumSessions = 2});
+    for (const bool shows : {false, true}) {
+        Restart(options);
+        DesktopRatePrompt& again = Get<DesktopRatePrompt>();
+        again.Initialize(settings);
+        again.Initialize(settings);
+        EXPECT_EQ(again.Show(), shows);
+    }
 }
 
 TEST_F(DesktopRatePromptTest, AStoreUrlTakesOnlyAPlainApplicationIdentifier) {
