@@ -1,8 +1,9 @@
 // The ad-mediation SDK of the desktop build. It needs no network and fills every request with a plainly labelled
 // test ad, drawn by the engine's user interface from the templates in platform/:
-// - TestAdBanner.json: a strip at the bottom of the safe area, with the "Test ad" in its middle;
-// - TestAdFullScreen.json: a screen that takes every touch, counts down, and has the button "TestAdClose". Closed
-//   before the countdown ends, it is hidden without a reward;
+// - TestAdBanner.json: a strip at the bottom of the safe area, with the "Test ad" in its middle, which is the
+//   button "TestAdBannerCreative";
+// - TestAdFullScreen.json: a screen that takes every touch and counts down; a tap on "TestAdCreative" is a click,
+//   and "TestAdClose" closes it. Closed before the countdown ends, it is hidden without a reward;
 // - AdDebugger.json: both debuggers, which list the state of every ad unit until "AdDebuggerClose" is pressed.
 //
 // Tests script how each ad unit answers, and read its state.
