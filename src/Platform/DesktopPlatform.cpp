@@ -1,9 +1,11 @@
 #include "Platform/DesktopPlatform.h"
 
+#include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Core/Runtime.h"
 #include "Platform/Analytics/DesktopAnalyticsSdks.h"
 #include "Platform/Dialogs/DesktopDialogs.h"
 #include "Platform/Haptics/RumbleHaptics.h"
+#include "Platform/Store/DesktopStore.h"
 
 namespace Quorvane {
 
@@ -14,6 +16,12 @@ void AddDesktopPlatform(Runtime& runtime) {
     runtime.Add<Platform::DesktopGameAnalyticsSdk, Platform::IGameAnalyticsSdk>(data);
     runtime.Add<Platform::DesktopMobileAnalyticsSdk, Platform::IMobileAnalyticsSdk>(data);
     runtime.Add<Platform::DesktopCrashReporterSdk, Platform::ICrashReporterSdk>(data);
+
+    // The store, simulated.
+    runtime.Add<Platform::DesktopStore, Platform::IStore, Platform::DesktopStore>(
+        runtime.Get<Platform::INativeDialogs>(), runtime.GetTime(),
+        Platform::ReadStoreProducts(runtime.Assets().FileOf("platform/Store.json")),
+        data.empty() ? data : data / "store-purchases.json");
 }
 
 } // namespace Quorvane
