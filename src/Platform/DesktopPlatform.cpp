@@ -17,10 +17,12 @@ void AddDesktopPlatform(Runtime& runtime) {
     runtime.Add<Platform::DesktopMobileAnalyticsSdk, Platform::IMobileAnalyticsSdk>(data);
     runtime.Add<Platform::DesktopCrashReporterSdk, Platform::ICrashReporterSdk>(data);
 
-    // The store, simulated.
+    // The store, simulated. It sells nothing where the assets have no products for it.
+    const std::string storeProducts = "platform/Store.json";
     runtime.Add<Platform::DesktopStore, Platform::IStore, Platform::DesktopStore>(
         runtime.Get<Platform::INativeDialogs>(), runtime.GetTime(),
-        Platform::ReadStoreProducts(runtime.Assets().FileOf("platform/Store.json")),
+        runtime.Assets().Exists(storeProducts) ? Platform::ReadStoreProducts(runtime.Assets().FileOf(storeProducts))
+                                               : std::vector<Platform::StoreProduct>{},
         data.empty() ? data : data / "store-purchases.json");
 }
 

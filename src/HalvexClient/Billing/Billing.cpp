@@ -166,6 +166,8 @@ Task<> Billing::RunPurchase(Product product, PurchaseMeta meta, PurchaseSuccessC
     Platform::StorePurchaseResult bought;
     try {
         bought = co_await _store->Purchase(product.storeProductId);
+    } catch (const CancelledError&) {
+        throw;
     } catch (const std::exception& problem) {
         LogError(fmt::format("[Billing] The store failed: {}", problem.what()));
         co_return fail(ErrorOperationFailed, Status::Failed);
