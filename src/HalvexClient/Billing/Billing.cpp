@@ -379,7 +379,8 @@ Task<Billing::Outcome> Billing::Settle(bool all) {
         const Product product = *listed;
         const auto credited = co_await Credit(purchase, product, {});
         if (const Failure* failure = std::get_if<Failure>(&credited)) {
-            if (failure->code == ErrorNetwork)
+            // A receipt that the backend refuses must not hold up the others; any other failure ends the operation.
+            if (failure->code != ErrorOperationFailed)
                 co_return *failure;
             LogError("[Billing] The backend refused a receipt of " + purchase.productId + ": " + failure->message);
             continue;

@@ -12,6 +12,7 @@
 #include "Platform/Dialogs/INativeDialogs.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
