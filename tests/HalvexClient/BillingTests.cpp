@@ -200,7 +200,12 @@ TEST_F(ClientBilling, EntryChecksRefuseAfterTheCallAndOneOperationRunsAtATime) {
     EXPECT_EQ(unknown.code, ErrorOperationFailed);
     EXPECT_EQ(unknown.message, "Failed to select an initialized provider");
 
+    // Disposed on the way, it calls nobody back.
+    const auto late = std::make_shared<bool>(false);
+    billing->RefreshPurchases([late] { *late = true; }, [late](auto, const auto&) { *late = true; });
     billing->Dispose();
+    RunSeconds(1);
+    EXPECT_FALSE(*late);
     EXPECT_THROW(billing->RefreshPurchases([] {}, [](auto, const auto&) {}), DisposedError);
 }
 

@@ -41,6 +41,15 @@ std::string MessageOf(Response& response) {
     return message.empty() ? fmt::format("The backend answered {}.", response.status) : message;
 }
 
+std::string ProviderName(BillingProvider provider) {
+    switch (provider) {
+    case BillingProvider::Default: return "Default";
+    case BillingProvider::Simulator: return "Simulator";
+    case BillingProvider::GooglePlay: return "GooglePlay";
+    }
+    return std::to_string(static_cast<int>(provider));
+}
+
 /// Runs the caller's callback, whose failure is the caller's and must not end the operation that it heard of.
 template <class Callback, class... Arguments>
 void Tell(const Callback& callback, Arguments&&... arguments) {
@@ -114,7 +123,7 @@ Task<Billing::Outcome> Billing::Start() {
         co_return Failure{ErrorOperationFailed, "Failed to select an initialized provider"};
     if (co_await LoadCatalog(false))
         co_return Failure{ErrorOperationFailed, "Failed to load catalog"};
-    LogBilling(fmt::format("Billing provider '{}' initialized", _store->Name()));
+    LogBilling(fmt::format("Billing provider '{}' initialized", ProviderName(_provider)));
     if (_store->RestoresAutomatically()) {
         if (Outcome restored = co_await Settle(true))
             co_return restored;
@@ -135,7 +144,7 @@ void Billing::Purchase(const Product& product, PurchaseMeta meta, PurchaseSucces
     if (!IsEnabled() || _busy) {
         LogError(_busy ? "[Billing] Another async operation is in progress"
                        : fmt::format("[Billing] Billing is disabled for the current provider = {}",
-                                     _store ? _store->Name() : std::to_string(static_cast<int>(_provider))));
+                                     ProviderName(_provider)));
         const PurchaseInfo info{.status = PurchaseInfo::PurchaseStatus::Failed, .meta = meta, .product = product};
         return Post([onError, info] { onError(ErrorOperationFailed, info); });
     }
@@ -394,7 +403,7 @@ Task<Billing::Outcome> Billing::Settle(bool all) {
 
 Task<std::variant<Billing::PurchaseDetails, Billing::Failure>> Billing::Credit(StorePurchase purchase, Product product,
                                                                                PurchaseMeta meta) {
-    const Json body{{"store", Strings::ToLower(_store->Name())},
+    const Json body{{"store", Strings::ToLower(ProviderName(_provider))},
                     {"storeProductId", purchase.productId},
                     {"orderId", purchase.orderId},
                     {"token", purchase.token},

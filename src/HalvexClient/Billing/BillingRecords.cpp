@@ -59,6 +59,12 @@ BillingPurchaseState ReadState(const JsonReader& record) {
                                                             : BillingPurchaseState::Consumed;
 }
 
+BillingProvider ReadStore(std::string_view name) {
+    return name == "googleplay"  ? BillingProvider::GooglePlay
+           : name == "simulator" ? BillingProvider::Simulator
+                                 : BillingProvider::Default;
+}
+
 std::string TextOf(const BillingPrice& price) {
     return fmt::format("{} {}", price.priceAmountMicros, price.currencyCode);
 }
@@ -165,9 +171,7 @@ BillingPurchaseDetails ReadDetails(const JsonReader& details) {
                                 .storeProductId = MemberOr<std::string>(details, "storeProductId"),
                                 .storeId = MemberOr<std::string>(details, "storeId"),
                                 .receiptId = MemberOr<std::string>(details, "receiptId"),
-                                .store = MemberOr<std::string>(details, "store") == "googleplay"
-                                             ? BillingProvider::GooglePlay
-                                             : BillingProvider::Default,
+                                .store = ReadStore(MemberOr<std::string>(details, "store")),
                                 .created = MemberOr<std::uint64_t>(details, "created"),
                                 .purchased = MemberOr<std::uint64_t>(details, "purchased"),
                                 .price = ReadPrice(details.Member("price")),

@@ -29,7 +29,6 @@ public:
     /// With an empty `file` the purchases are kept in memory. An unreadable file is logged and set aside.
     DesktopStore(INativeDialogs& dialogs, Time& time, std::vector<StoreProduct> products, std::filesystem::path file);
 
-    std::string_view Name() const override { return "GooglePlay"; }
     bool IsAvailable() const override { return true; }
     bool RestoresAutomatically() const override { return true; }
     Task<std::vector<StoreProduct>> QueryProducts(std::vector<std::string> ids) override;

@@ -79,7 +79,6 @@ class IStore {
 public:
     virtual ~IStore() = default;
 
-    virtual std::string_view Name() const = 0;
     virtual bool IsAvailable() const = 0;
     /// Whether `Purchases` also holds what was bought on another device or before a reinstall.
     virtual bool RestoresAutomatically() const = 0;
