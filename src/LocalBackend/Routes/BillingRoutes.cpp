@@ -77,7 +77,8 @@ Json PriceOf(const JsonReader& price) {
 Json Credit(const Backend& backend, Database& state, const Call& call) {
     const std::string& store = NonEmpty(call.body.Member("store"));
     const std::string& orderId = NonEmpty(call.body.Member("orderId"));
-    const std::string& token = NonEmpty(call.body.Member("token"));
+    // Only the token's hash is kept: it is enough to know the receipt again, and proves nothing to whoever reads it.
+    const std::string token = ToHex(Sha256(NonEmpty(call.body.Member("token"))));
     const std::string receipt = store + ":" + orderId;
     if (const auto rows = state.Run("SELECT player, token, record FROM purchases WHERE receipt = ?", {receipt});
         !rows.empty()) {
