@@ -2,6 +2,7 @@
 
 #include "Engine/Application/Application.h"
 #include "Engine/Application/Screen.h"
+#include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Preferences/Preferences.h"
 #include "Platform/Ads/DesktopAdMediationSdk.h"
@@ -12,6 +13,7 @@
 #include "Platform/Dialogs/DesktopDialogs.h"
 #include "Platform/Haptics/RumbleHaptics.h"
 #include "Platform/Rating/DesktopRatePrompt.h"
+#include "Platform/Store/DesktopStore.h"
 
 namespace Quorvane {
 
@@ -32,6 +34,14 @@ void AddDesktopPlatform(Runtime& runtime) {
     runtime.Add<Platform::DesktopRatePrompt, Platform::IRatePrompt, Platform::DesktopRatePrompt>(
         runtime.Scenes(), runtime.Assets(), runtime.Get<Preferences>(), runtime.GetTime(), runtime.Get<Application>(),
         review);
+
+    // The store, simulated. It sells nothing where the assets have no products for it.
+    const std::string storeProducts = "platform/Store.json";
+    runtime.Add<Platform::DesktopStore, Platform::IStore, Platform::DesktopStore>(
+        runtime.Get<Platform::INativeDialogs>(), runtime.GetTime(),
+        runtime.Assets().Exists(storeProducts) ? Platform::ReadStoreProducts(runtime.Assets().FileOf(storeProducts))
+                                               : std::vector<Platform::StoreProduct>{},
+        data.empty() ? data : data / "store-purchases.json");
 }
 
 } // namespace Quorvane

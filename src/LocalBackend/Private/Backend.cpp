@@ -81,6 +81,8 @@ Backend::Backend(const ServerOptions& options)
         AddContentRoutes(*this);
         AddConsentRoutes(*this);
         AddPrivacyRoutes(*this);
+        AddBillingRoutes(*this);
+        AddPromotionRoutes(*this);
     });
 }
 

@@ -43,4 +43,11 @@ void AddPrivacyRoutes(Backend& backend);
 void AddConsentRoutes(Backend& backend);
 inline constexpr const char* ConsentsFile = "consents.json";
 
+/// The catalogue of products, the player's wallet, and the store receipts that fill it.
+void AddBillingRoutes(Backend& backend);
+inline constexpr const char* CatalogueFile = "catalogue.json";
+/// The campaigns of the cross-promotion ads.
+void AddPromotionRoutes(Backend& backend);
+inline constexpr const char* PromotionsFile = "promotions.json";
+
 } // namespace Quorvane::LocalBackend
