@@ -1,6 +1,9 @@
 // The consents service: nothing without a live session, and an answer only to a consent that was fetched.
 #include "Framework/Halvex/Privacy/PrivacyServices.h"
 #include "Framework/Halvex/Privacy/PrivacyTest.h"
+#include "Framework/Halvex/Session/ISessionAdapter.h"
+#include "Framework/Providers/IHalvexHandlerProvider.h"
+#include "Framework/Providers/ISessionProvider.h"
 #include "HalvexClient/Consents/ConsentsRecords.h"
 
 #include <gmock/gmock.h>
@@ -55,6 +58,24 @@ TEST_F(ConsentsService, AnAnswerNeedsAFetchAndSendsTheVersionThatWasFetched) {
     Consents().Refresh([&] { fetched = true; }, {});
     EXPECT_TRUE(RunUntil([&] { return fetched; }));
     EXPECT_EQ(Requests("GET", "player/consents"), 2u);
+}
+
+TEST_F(ConsentsService, AnAnswerOutWhenTheObjectGoesEndsAndOneAfterAReloadGoesToTheNewSession) {
+    LogIn();
+    Finish(Consents().StartAsync());
+    backend.AddFault("player/consents/tos", {.silent = true});
+    Task<> answering = Consents().UpdateAnswerAsync("tos", ConsentsAnswer::Yes);
+    ASSERT_TRUE(RunUntil([&] { return Requests("PUT", "player/consents/tos") == 1; }));
+    Consents().Dispose();
+    EXPECT_TRUE(answering.IsDone()) << "Its answer can no longer come.";
+    backend.ClearFaults();
+
+    Service<IHalvexHandlerProvider>().Reload();
+    ASSERT_TRUE(RunUntil([&] { return Service<ISessionProvider>().IsReady(); }, Minutes));
+    KeepSecret(Service<ISessionProvider>().Get()->GetAccessTokenString());
+    Finish(Consents().UpdateAnswerAsync("tos", ConsentsAnswer::Yes));
+    EXPECT_EQ(TimesHeard("session was disposed"), 0);
+    EXPECT_EQ(Consents().GetConsent("tos")->answer, ConsentsAnswer::Yes);
 }
 
 } // namespace

@@ -50,6 +50,7 @@ std::unique_ptr<Veltra::Halvex::Consents> ConsentsService::CreateConsents() {
             Warn("Halvex session is not alive");
             return nullptr;
         }
+        _session = session;
         return std::make_unique<Consents>(std::move(session));
     } catch (const std::exception& error) {
         Fail(std::string("Error creating consents: ") + error.what());
@@ -58,13 +59,27 @@ std::unique_ptr<Veltra::Halvex::Consents> ConsentsService::CreateConsents() {
 }
 
 Veltra::Halvex::Consents* ConsentsService::Held() {
-    if (!_consents)
-        _consents = CreateConsents();
+    if (!_consents || !_session->IsAlive())
+        Hold(CreateConsents());
     return _consents.get();
 }
 
+void ConsentsService::Hold(std::unique_ptr<Consents> consents) {
+    _consents = std::move(consents);
+    if (!_consents)
+        _session.reset();
+    for (const CompletionSource<bool>& done : std::exchange(_waiting, {}))
+        done.TrySetResult(false);
+}
+
+Task<> ConsentsService::Await(CompletionSource<bool> done) {
+    std::erase_if(_waiting, [](const CompletionSource<bool>& waiting) { return waiting.IsDone(); });
+    _waiting.push_back(done);
+    co_await done.Wait();
+}
+
 Task<> ConsentsService::StartAsync() {
-    _consents = CreateConsents();
+    Hold(CreateConsents());
     if (!_consents) {
         Warn("Failed to create consents object during startup");
         co_return;
@@ -82,7 +97,7 @@ Task<> ConsentsService::StartAsync() {
 Task<> ConsentsService::RefreshAsync() {
     const CompletionSource<bool> done;
     Refresh([done] { done.TrySetResult(true); }, [done] { done.TrySetResult(false); });
-    co_await done.Wait();
+    co_await Await(done);
 }
 
 void ConsentsService::Refresh(std::function<void()> onSuccess, std::function<void()> onFailed) {
@@ -147,7 +162,7 @@ Task<> ConsentsService::UpdateAnswerAsync(std::string consentId, Answer answer) 
         Fail(std::string("Error updating answer: ") + error.what());
         co_return;
     }
-    co_await done.Wait();
+    co_await Await(done);
 }
 
 Task<> ConsentsService::SetPlayerAgeAsync(int age) {
@@ -164,7 +179,7 @@ Task<> ConsentsService::SetPlayerAgeAsync(int age) {
         Fail(std::string("Error setting player age: ") + error.what());
         co_return;
     }
-    co_await done.Wait();
+    co_await Await(done);
 }
 
 Veltra::Halvex::Consents::ConsentsSuccessCallback ConsentsService::Replacing(CompletionSource<bool> done) {

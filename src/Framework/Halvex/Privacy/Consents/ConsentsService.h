@@ -38,16 +38,20 @@ public:
     std::optional<Consent> GetConsent(const std::string& consentId) override;
     Task<> UpdateAnswerAsync(std::string consentId, Answer answer) override;
     Task<> SetPlayerAgeAsync(int age) override;
-    /// Lets the consents object go; what was fetched stays.
-    void Dispose() override { _consents.reset(); }
+    /// Lets the consents object go, and ends what waits for its answers; what was fetched stays.
+    void Dispose() override { Hold(nullptr); }
 
 private:
     using Consents = Veltra::Halvex::Consents;
 
     /// On a live session only; none otherwise, with a warning that says why.
     std::unique_ptr<Consents> CreateConsents();
-    /// The one held, made now if there is none.
+    /// The one held, made now if there is none or its session has ended since, as a backend reload ends it.
     Consents* Held();
+    /// Replaces the held object. The requests of the old one will never be answered, so their waits end now.
+    void Hold(std::unique_ptr<Consents> consents);
+    /// Ends with whether the request succeeded, or with false when its object is let go first.
+    Task<> Await(CompletionSource<bool> done);
     /// Callbacks that take the backend's list and end `done` with whether the request succeeded.
     Consents::ConsentsSuccessCallback Replacing(CompletionSource<bool> done);
     Consents::ErrorCallback Failing(CompletionSource<bool> done);
@@ -61,6 +65,8 @@ private:
     IDebugAdapter& _debugAdapter;
     const OrbinFrameworkConfigs* _configs;
     std::unique_ptr<Consents> _consents;
+    std::shared_ptr<Veltra::Halvex::Session> _session;
+    std::vector<CompletionSource<bool>> _waiting;
     /// The list of the last success, whole; never merged.
     std::vector<Consent> _cache;
 };
