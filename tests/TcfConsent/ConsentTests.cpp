@@ -233,6 +233,23 @@ TEST_F(ConsentBridge, ACancelledRequestEndsAtOnceAndItsLateAnswerChangesNothing)
     EXPECT_FALSE(dialog.IsDone()) << "no dialog counts as showing";
 }
 
+TEST_F(ConsentBridge, ADialogCancelledWhileItShowsEndsAndLetsTheNextOneReachThePlatform) {
+    MakeConsent();
+    Initialize();
+    CancellationSource caller;
+    Task<Result> dialog = consent->ShowDialogAsync(false, caller.Token());
+    ASSERT_TRUE(RunUntilAsked(dialog));
+    platform.Answer([](Platform::PlatformProxy& listener) { listener.Invoke("onDialogShowing", {}); });
+    ASSERT_TRUE(RunUntil([&] { return platform.IsIdle(); }));
+    caller.Cancel();
+    ExpectCancelled(dialog);
+    EXPECT_THAT(events, testing::IsSupersetOf({"showing false", "dismissed false"}));
+
+    Task<Result> next = consent->ShowDialogAsync(false, {});
+    EXPECT_FALSE(next.IsDone()) << "Not refused as one already showing.";
+    EXPECT_EQ(platform.Pending(), 1);
+}
+
 TEST_F(ConsentBridge, DisposingOrDroppingTheConsentLetsThePlatformGoWhileItWaitsForTheShowing) {
     for (const bool drop : {false, true}) {
         SCOPED_TRACE(drop ? "dropped" : "disposed");

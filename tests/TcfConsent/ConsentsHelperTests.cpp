@@ -161,6 +161,17 @@ TEST_F(TcfBackup, TheNewerSideWins) {
     EXPECT_EQ(TimesLogged("Synchronizing TCF consents data and restoring backup from Halvex consents data."), 1);
 }
 
+TEST_F(TcfBackup, ABackupThatThePlatformRefusesIsLoggedAndTheSyncEnds) {
+    AnswerTcf(Answer::Yes,
+              {{"tcstring", TcString(16504930000)}, {"tcdata", Testing::FakeConsentPlatform::RefusedBackup}});
+    platform.SetTcfString(TcString(16504920000));
+    MakeHelper();
+    Finish(helper->InitializeAsync({}));
+    Finish(helper->SyncTcfDataAsync({}));
+    EXPECT_EQ(TimesLogged("Failed to restore the TCF consents backup from Halvex consents data."), 1);
+    EXPECT_TRUE(platform.ImportedBackups().empty());
+}
+
 TEST_F(TcfBackup, WithoutConsentsOrWithoutTcfNothingIsSynchronised) {
     MakeHelper();
     EXPECT_TRUE(ConsentsHelper::IsChild()) << "nothing is loaded";

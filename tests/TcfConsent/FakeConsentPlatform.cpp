@@ -118,8 +118,12 @@ PlatformValue FakeConsentPlatform::Call(const std::string& method, Platform::Pla
         return _additionalConsents;
     if (method == "exportBackup")
         return _backup;
-    if (method == "importBackup")
-        _imported.push_back(ArgumentOf<std::string>(arguments, 0));
+    if (method == "importBackup") {
+        std::string backup = ArgumentOf<std::string>(arguments, 0);
+        if (backup == RefusedBackup)
+            throw Platform::PlatformError("IllegalArgumentException", "not a backup");
+        _imported.push_back(std::move(backup));
+    }
     return {};
 }
 

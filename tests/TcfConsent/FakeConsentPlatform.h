@@ -21,6 +21,9 @@ public:
     /// Waits for the script that runs; those not begun are dropped.
     ~FakeConsentPlatform();
 
+    /// A backup that importBackup refuses.
+    static constexpr const char* RefusedBackup = "refused";
+
     static Script Succeed(int status);
     static Script Fail(int status, int error, std::string message);
     /// onDialogShowing, which waits for the main thread, and then the script.

@@ -109,7 +109,13 @@ Task<Result> Consent::ShowDialogAsync(bool isOptionsDialog, CancellationToken to
     // Until the platform says that the dialog shows, another request goes to the platform too.
     Operation operation(*this, token, isOptionsDialog);
     _interop.ShowDialog(isOptionsDialog, ListenerFor(operation));
-    co_return co_await operation.completion.Wait();
+    try {
+        co_return co_await operation.completion.Wait();
+    } catch (const CancelledError&) {
+        // The platform's answer no longer counts, so nothing else would end the dialog that it said it showed.
+        NotifyDialogDismissed(isOptionsDialog);
+        throw;
+    }
 }
 
 Task<Result> Consent::ShowDialogIfRequiredAsync(CancellationToken token) {

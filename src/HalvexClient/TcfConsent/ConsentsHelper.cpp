@@ -5,6 +5,7 @@
 #include "Engine/Text/Strings.h"
 #include "HalvexClient/Analytics/Analytics.h"
 #include "HalvexClient/TcfConsent/Log.h"
+#include "Platform/Bridge/PlatformClasses.h"
 
 #include <nlohmann/json.hpp>
 
@@ -94,7 +95,13 @@ Task<> ConsentsHelper::Reconcile(Consents::Consent tcf, std::string deviceString
         const std::string backup = AnswerProperty(tcf, "tcdata").value_or("");
         if (!backup.empty()) {
             Log::Info("Synchronizing TCF consents data and restoring backup from Halvex consents data.");
-            _inspector.ImportBackup(backup);
+            // A backup that the platform refuses must not keep the consent from starting at every launch.
+            try {
+                _inspector.ImportBackup(backup);
+            } catch (const Platform::PlatformError&) {
+                Log::Error("Failed to restore the TCF consents backup from Halvex consents data.",
+                           std::current_exception());
+            }
         }
     } else if (deviceTime == DateTime()) {
         Log::Info("Synchronization of TCF consents data skipped because there is no TCF data on the device.");

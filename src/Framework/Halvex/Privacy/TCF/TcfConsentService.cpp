@@ -43,7 +43,8 @@ Task<> TcfConsentService::StartAsync(bool isTcfConsentDialogEnabled) {
         // The initialisation goes on after the time-out, and its late answer still reaches the consent object.
         co_await WithTimeout(Initialize(token), InitializationTimeout);
     } catch (const TcfError& error) {
-        if (error.ErrorCode() > ErrorCode::DialogAlreadyShowing && error.ErrorCode() != ErrorCode::Native)
+        if ((error.ErrorCode() < ErrorCode::None || error.ErrorCode() > ErrorCode::DialogAlreadyShowing) &&
+            error.ErrorCode() != ErrorCode::Native)
             ThrowUnknown(error.ErrorCode());
         _log.LogWarning(Tag, Describe(error.ErrorCode(), error.what()));
         co_return;
