@@ -50,6 +50,7 @@ TEST_F(ConsentBridge, AnInitialisationWithoutSettingsReportsItsStatusOnceItsResu
         consent->StatusChanged().Subscribe([&](IConsent&, Status) { wasDone = initialization.IsDone(); });
 
     platform.Answer(FakeConsentPlatform::Succeed(Required));
+    ASSERT_TRUE(RunUntilThePlatformIsIdle());
     ASSERT_TRUE(RunUntil([&] { return initialization.IsDone(); }));
     EXPECT_TRUE(initialization.Result());
     EXPECT_TRUE(wasDone);
@@ -92,6 +93,7 @@ TEST_F(ConsentBridge, AFailedInitialisationGivesThePlatformsCodeAndLeavesDialogs
     Task<Result> initialization = consent->InitializeAsync(nullptr, {});
     ASSERT_TRUE(RunUntilAsked(initialization));
     platform.Answer(FakeConsentPlatform::Fail(NotRequired, INT_MAX, "no network"));
+    ASSERT_TRUE(RunUntilThePlatformIsIdle());
     const Result failure = Finish(std::move(initialization));
     EXPECT_FALSE(failure);
     EXPECT_EQ(failure.errorCode, ErrorCode::Native);
@@ -107,6 +109,7 @@ TEST_F(ConsentBridge, AFailedInitialisationGivesThePlatformsCodeAndLeavesDialogs
     initialization = consent->InitializeAsync(nullptr, {});
     ASSERT_TRUE(RunUntilAsked(initialization));
     platform.Answer(FakeConsentPlatform::Fail(Required, 42, "odd"));
+    ASSERT_TRUE(RunUntilThePlatformIsIdle());
     EXPECT_EQ(Finish(std::move(initialization)).errorCode, static_cast<ErrorCode>(42));
     EXPECT_TRUE(WasLogged("Failed to initialize TCF consent: 42: odd."));
 }
@@ -147,6 +150,7 @@ TEST_F(ConsentBridge, ADialogShowsAndIsDismissedThenItsDataIsBackedUp) {
     ASSERT_TRUE(RunUntilAsked(dialog));
     EXPECT_EQ(platform.Calls().back(), "showDialog(true, listener)");
     platform.Answer(FakeConsentPlatform::ShowThen(FakeConsentPlatform::Succeed(Obtained)));
+    ASSERT_TRUE(RunUntilThePlatformIsIdle());
     EXPECT_TRUE(Finish(std::move(dialog)));
     EXPECT_THAT(events, ElementsAre("status Required", "showing true", "dismissed true", "status Obtained"));
     ASSERT_TRUE(second && ifRequired);
@@ -170,6 +174,7 @@ TEST_F(ConsentBridge, AFailedDialogIsDismissedWithThePlatformsCodeAndNothingIsBa
     Task<Result> dialog = consent->ShowDialogAsync(false, {});
     ASSERT_TRUE(RunUntilAsked(dialog));
     platform.Answer(FakeConsentPlatform::ShowThen(FakeConsentPlatform::Fail(Required, 3, "no dialog")));
+    ASSERT_TRUE(RunUntilThePlatformIsIdle());
     const Result failure = Finish(std::move(dialog));
     EXPECT_EQ(failure.errorCode, ErrorCode::DialogNotAvailable);
     EXPECT_EQ(failure.errorMessage, "no dialog");
@@ -182,6 +187,7 @@ TEST_F(ConsentBridge, AFailedDialogIsDismissedWithThePlatformsCodeAndNothingIsBa
     dialog = consent->ShowDialogAsync(false, {});
     ASSERT_TRUE(RunUntilAsked(dialog));
     platform.Answer(FakeConsentPlatform::Succeed(Obtained));
+    ASSERT_TRUE(RunUntilThePlatformIsIdle());
     EXPECT_TRUE(Finish(std::move(dialog)));
     EXPECT_EQ(events.back(), "status Obtained");
     EXPECT_EQ(std::ranges::count(events, "dismissed false"), 1);
@@ -200,6 +206,7 @@ TEST_F(ConsentBridge, TheDialogIfRequiredShowsTheOnboardingDialogOnlyWhenTheRule
     ASSERT_TRUE(RunUntilAsked(dialog));
     EXPECT_EQ(platform.Calls().back(), "showDialog(false, listener)");
     platform.Answer(FakeConsentPlatform::ShowThen(FakeConsentPlatform::Succeed(Obtained)));
+    ASSERT_TRUE(RunUntilThePlatformIsIdle());
     EXPECT_TRUE(Finish(std::move(dialog)));
 }
 
@@ -211,7 +218,7 @@ TEST_F(ConsentBridge, ACancelledRequestEndsAtOnceAndItsLateAnswerChangesNothing)
     caller.Cancel();
     ExpectCancelled(initialization);
     platform.Answer(FakeConsentPlatform::Succeed(Obtained));
-    ASSERT_TRUE(RunUntil([&] { return platform.IsIdle(); }));
+    ASSERT_TRUE(RunUntilThePlatformIsIdle());
     RunFrames(2);
     EXPECT_THAT(events, IsEmpty());
     EXPECT_EQ(Finish(consent->ShowDialogAsync(false, {})).errorCode, ErrorCode::NotInitialized);
@@ -223,7 +230,7 @@ TEST_F(ConsentBridge, ACancelledRequestEndsAtOnceAndItsLateAnswerChangesNothing)
     dialogCaller.Cancel();
     ExpectCancelled(dialog);
     platform.Answer(FakeConsentPlatform::ShowThen(FakeConsentPlatform::Succeed(Obtained)));
-    ASSERT_TRUE(RunUntil([&] { return platform.IsIdle(); })) << "the showing is sent, and waits for a frame";
+    ASSERT_TRUE(RunUntilThePlatformIsIdle()) << "the showing is sent, and waits for a frame";
     RunFrames(2);
     EXPECT_THAT(events, ElementsAre("status Required"));
     EXPECT_THAT(platform.Heard(), ElementsAre("onSuccess>", "<onSuccess", "onSuccess>", "<onSuccess",
@@ -240,7 +247,7 @@ TEST_F(ConsentBridge, ADialogCancelledWhileItShowsEndsAndLetsTheNextOneReachTheP
     Task<Result> dialog = consent->ShowDialogAsync(false, caller.Token());
     ASSERT_TRUE(RunUntilAsked(dialog));
     platform.Answer([](Platform::PlatformProxy& listener) { listener.Invoke("onDialogShowing", {}); });
-    ASSERT_TRUE(RunUntil([&] { return platform.IsIdle(); }));
+    ASSERT_TRUE(RunUntilThePlatformIsIdle());
     caller.Cancel();
     ExpectCancelled(dialog);
     EXPECT_THAT(events, testing::IsSupersetOf({"showing false", "dismissed false"}));
@@ -295,7 +302,7 @@ TEST_F(ConsentBridge, StatusesOutsideTheKnownOnesAreRefused) {
     Task<Result> initialization = consent->InitializeAsync(nullptr, {});
     ASSERT_TRUE(RunUntilAsked(initialization));
     platform.Answer(FakeConsentPlatform::Succeed(-1));
-    ASSERT_TRUE(RunUntil([&] { return platform.IsIdle(); }));
+    ASSERT_TRUE(RunUntilThePlatformIsIdle());
     EXPECT_TRUE(platform.HasHeard("threw: Value is not a valid Status."));
     RunFrames(2);
     EXPECT_FALSE(initialization.IsDone());
@@ -327,6 +334,7 @@ TEST_F(ConsentBridge, TheDialogsAnalyticsNameTheConsentAndTheDialog) {
     Task<Result> dialog = consent->ShowDialogAsync(true, {});
     ASSERT_TRUE(RunUntilAsked(dialog));
     platform.Answer(FakeConsentPlatform::ShowThen(FakeConsentPlatform::Succeed(Obtained)));
+    ASSERT_TRUE(RunUntilThePlatformIsIdle());
     EXPECT_TRUE(Finish(std::move(dialog)));
 
     ASSERT_TRUE(RunUntil([&] { return backend.AnalyticsEvents().size() >= 2; }, 600));

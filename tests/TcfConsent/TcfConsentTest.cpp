@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+
 namespace Quorvane::Testing {
 namespace {
 
@@ -101,7 +103,20 @@ void TcfConsentTest::Initialize(std::shared_ptr<const TcfConsent::Settings> sett
     Task<TcfConsent::Result> initialization = consent->InitializeAsync(std::move(settings), {});
     ASSERT_TRUE(RunUntil([&] { return platform.Pending() > 0 || initialization.IsDone(); }));
     platform.Answer(FakeConsentPlatform::Succeed(status));
+    ASSERT_TRUE(RunUntilThePlatformIsIdle());
     EXPECT_TRUE(Finish(std::move(initialization)));
+}
+
+bool TcfConsentTest::RunUntilThePlatformIsIdle() {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!platform.IsIdle()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        Engine().RunFrame();
+    }
+    // What it posted runs in the next frame.
+    Engine().RunFrame();
+    return true;
 }
 
 bool TcfConsentTest::RunToEnd(const std::function<void(std::function<void()>, std::function<void()>)>& start) {

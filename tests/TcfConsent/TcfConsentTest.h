@@ -33,6 +33,9 @@ protected:
     Veltra::Halvex::TcfConsent::Consent& MakeConsent();
     /// Initialises the consent and has the platform answer with that status.
     void Initialize(std::shared_ptr<const Veltra::Halvex::TcfConsent::Settings> settings = nullptr, int status = 2);
+    /// Runs frames until the platform's thread has nothing left to do. Bounded by the wall clock, since the stepped
+    /// clock races ahead of a thread that the machine is slow to run.
+    [[nodiscard]] bool RunUntilThePlatformIsIdle();
     int TimesLogged(std::string_view part) const;
     /// Runs frames until `start`, given a success and a failure callback, hears from one. False after a failure.
     bool RunToEnd(const std::function<void(std::function<void()>, std::function<void()>)>& start);
