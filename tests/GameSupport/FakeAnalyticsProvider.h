@@ -1,5 +1,6 @@
 // An analytics provider that records, in order, the events and log-progress entries that it is given, and ignores
 // the rest. A log-progress entry is recorded as the event "log_progress", with the parameters that the real one sends.
+// A cross-promotion show is recorded as the event "portfolio_trigger" with its placement, as the real one sends it.
 #pragma once
 
 #include "Framework/Providers/IOrbinAnalyticsProvider.h"
@@ -85,7 +86,9 @@ public:
     void OnRewardedComplete(const std::string&) override {}
     void OnAppOpenShown(const Framework::ImpressionData&) override {}
     void OnAppOpenClicked(const Framework::ImpressionData&) override {}
-    void OnPortfolioShown(const std::string&) override {}
+    void OnPortfolioShown(const std::string& placement) override {
+        events.push_back({"portfolio_trigger", {{"placement", placement}}});
+    }
     void OnMediationImpressionTracked(double, const std::string&, const std::string&, const std::string&,
                                       const std::string&, const std::string&,
                                       const Framework::AnalyticsParameters&) override {}

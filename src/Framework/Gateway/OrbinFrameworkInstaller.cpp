@@ -10,6 +10,7 @@
 #include "Framework/Gateway/SceneLoadSignal.h"
 #include "Framework/Halvex/OrbinHalvexInstaller.h"
 #include "Framework/Logging/DebugAdapter.h"
+#include "Framework/Rating/RatingService.h"
 #include "Framework/Save/SaveService.h"
 #include "Framework/Settings/OrbinFrameworkSettings.h"
 #include "Framework/Startup/LoadingStepProvider.h"
@@ -27,6 +28,9 @@ void OrbinFrameworkInstaller::InstallBindings(Container& container) {
     GlobalizationInstaller::Install(container);
     container.Bind<ExponentialBackoffHandler>().Transient();
     OrbinFrameworkSettings::Install(container);
+
+    // Add-ons.
+    RatingInstaller::Install(container);
 }
 
 void OrbinFrameworkGatewayInstaller::Install(Container& container) {

@@ -50,6 +50,7 @@ public:
 
 /// Disposed at every framework restart, after which start-up runs on the same object again.
 /// At shutdown Dispose comes twice: from the gateway and from the container.
-class IOrbinFrameworkDisposable : public IDisposable {};
+/// A virtual base, since the providers are disposable too and a service is often both.
+class IOrbinFrameworkDisposable : public virtual IDisposable {};
 
 } // namespace Quorvane::Framework
