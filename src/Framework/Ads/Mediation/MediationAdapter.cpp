@@ -61,7 +61,11 @@ Json InfoJson(const Platform::AdInfo& info) {
 MediationAdapter::MediationAdapter(Platform::IAdMediationSdk& sdk, const Screen& screen,
                                    const OrbinFrameworkSettings& settings, IOrbinAnalyticsProvider& analytics,
                                    IPrivacyProvider& privacy, IMediationAdHost& host)
-    : _sdk(sdk), _settings(settings), _analytics(analytics), _privacy(privacy), _host(host),
+    : _sdk(sdk),
+      _settings(settings),
+      _analytics(analytics),
+      _privacy(privacy),
+      _host(host),
       _banner(sdk, analytics, screen, UnitOf(settings, &AdUnitDetails::bannerAdUnit), true),
       _interstitial(sdk, analytics, AdKind::Interstitial, UnitOf(settings, &AdUnitDetails::interstitialAdUnit), true),
       _rewarded(sdk, analytics, AdKind::Rewarded, UnitOf(settings, &AdUnitDetails::rewardedVideoAdUnit), true),

@@ -13,7 +13,11 @@ constexpr const char* Tag = "BannerAd";
 
 MediationBannerAd::MediationBannerAd(Platform::IAdMediationSdk& sdk, IOrbinAnalyticsProvider& analytics,
                                      const Screen& screen, std::string adUnit, bool autoShow)
-    : _sdk(sdk), _analytics(analytics), _screen(screen), _adUnit(std::move(adUnit)), _autoShow(autoShow),
+    : _sdk(sdk),
+      _analytics(analytics),
+      _screen(screen),
+      _adUnit(std::move(adUnit)),
+      _autoShow(autoShow),
       _preloader("FetchBannerAd", [this] { InitializeAd(); }) {
     RegisterEvents();
     if (_autoShow)
@@ -76,10 +80,11 @@ void MediationBannerAd::RegisterEvents() {
         if (adUnit == _adUnit)
             OnLoaded();
     }));
-    _sdkListening.push_back(events.loadFailed.Subscribe([this](const std::string& adUnit, const Platform::AdError& error) {
-        if (adUnit == _adUnit)
-            OnLoadFailed(error);
-    }));
+    _sdkListening.push_back(
+        events.loadFailed.Subscribe([this](const std::string& adUnit, const Platform::AdError& error) {
+            if (adUnit == _adUnit)
+                OnLoadFailed(error);
+        }));
     _sdkListening.push_back(events.clicked.Subscribe([this](const std::string& adUnit, const Platform::AdInfo&) {
         if (adUnit == _adUnit)
             OnClicked();

@@ -101,14 +101,10 @@ constexpr FullScreenAdTraits AppOpenTraits{
 
 const FullScreenAdTraits& TraitsOf(AdKind kind) {
     switch (kind) {
-    case AdKind::Interstitial:
-        return InterstitialTraits;
-    case AdKind::Rewarded:
-        return RewardedTraits;
-    case AdKind::AppOpen:
-        return AppOpenTraits;
-    default:
-        throw ArgumentError("A full-screen ad is an interstitial, rewarded or app-open ad.", "kind");
+    case AdKind::Interstitial: return InterstitialTraits;
+    case AdKind::Rewarded: return RewardedTraits;
+    case AdKind::AppOpen: return AppOpenTraits;
+    default: throw ArgumentError("A full-screen ad is an interstitial, rewarded or app-open ad.", "kind");
     }
 }
 
@@ -121,8 +117,13 @@ std::string LowerCase(std::string text) {
 
 MediationFullScreenAd::MediationFullScreenAd(Platform::IAdMediationSdk& sdk, IOrbinAnalyticsProvider& analytics,
                                              AdKind kind, std::string adUnit, bool autoFetch)
-    : _sdk(sdk), _analytics(analytics), _kind(kind), _traits(TraitsOf(kind)), _adUnit(std::move(adUnit)),
-      _autoFetch(autoFetch), _preloader(_traits.fetchOperation, [this] { Fetch(); }) {
+    : _sdk(sdk),
+      _analytics(analytics),
+      _kind(kind),
+      _traits(TraitsOf(kind)),
+      _adUnit(std::move(adUnit)),
+      _autoFetch(autoFetch),
+      _preloader(_traits.fetchOperation, [this] { Fetch(); }) {
     RegisterEvents();
     if (_autoFetch)
         TriggerPreload();
@@ -270,10 +271,11 @@ void MediationFullScreenAd::RegisterEvents() {
             if (mine(adUnit))
                 OnLoadFailed(error);
         }));
-    _sdkListening.push_back(events.displayed.Subscribe([this, mine](const std::string& adUnit, const Platform::AdInfo&) {
-        if (mine(adUnit))
-            OnDisplayed();
-    }));
+    _sdkListening.push_back(
+        events.displayed.Subscribe([this, mine](const std::string& adUnit, const Platform::AdInfo&) {
+            if (mine(adUnit))
+                OnDisplayed();
+        }));
     _sdkListening.push_back(events.displayFailed.Subscribe(
         [this, mine](const std::string& adUnit, const Platform::AdError& error, const Platform::AdInfo&) {
             if (mine(adUnit))
@@ -312,11 +314,10 @@ void MediationFullScreenAd::OnLoadFailed(const Platform::AdError& error) {
                          ".InterstitialAd failed to load. ErrorCode: " + EnumName(error.code));
         break;
     case AdKind::Rewarded:
-        OnAdFailed.Raise(std::string(MediationPlatform::Name) + ".RewardedAd failed to load. ErrorCode: " +
-                         error.message);
+        OnAdFailed.Raise(std::string(MediationPlatform::Name) +
+                         ".RewardedAd failed to load. ErrorCode: " + error.message);
         break;
-    default:
-        OnAdFailed.Raise({});
+    default: OnAdFailed.Raise({});
     }
 }
 
@@ -355,8 +356,7 @@ void MediationFullScreenAd::OnClicked() {
     case AdKind::Rewarded:
         Report([this] { _analytics.OnRewardedClicked(Impression()); }, _traits.analyticsErrorPrefix);
         break;
-    default:
-        Report([this] { _analytics.OnAppOpenClicked(Impression()); }, _traits.analyticsErrorPrefix);
+    default: Report([this] { _analytics.OnAppOpenClicked(Impression()); }, _traits.analyticsErrorPrefix);
     }
 }
 

@@ -5,7 +5,6 @@ namespace {
 
 using Platform::AdErrorCode;
 using Platform::AdKind;
-using Platform::AdUnitState;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -66,10 +65,8 @@ TEST_F(MediationAdUnitTest, AShownAdCompletesWhenItClosesAndTheNextOneLoads) {
 }
 
 TEST_F(MediationAdUnitTest, AShowWithoutAReadyAdEndsWithFalseAfterThreeAttempts) {
-    for (const auto& [unit, operation] : {std::pair{"inter", "ShowInterstitialAd"}, {"open", "ShowAppOpenAd"},
-                                          {"reward", "ShowRewardedAd"}}) {
+    for (const char* unit : {"inter", "open", "reward"})
         sdk.Script(unit, {.failingLoads = -1});
-    }
     MediationAdapter& started = StartLoaded();
     for (MediationFullScreenAd* ad : {&started.Interstitial(), &started.AppOpen(), &started.Rewarded()}) {
         Task<bool> shown = ad->Show("somewhere", {});
@@ -134,7 +131,8 @@ TEST_F(MediationAdUnitTest, ABannerReportsItsHeightAndItsShowOnlyWhileShown) {
     std::vector<std::string> failures;
     std::vector<std::pair<float, float>> heights;
     MediationBannerAd& banner = Make().Banner();
-    const Subscription failing = banner.OnAdFailed.Subscribe([&](const std::string& error) { failures.push_back(error); });
+    const Subscription failing =
+        banner.OnAdFailed.Subscribe([&](const std::string& error) { failures.push_back(error); });
     const Subscription shown =
         banner.OnAdShown.Subscribe([&](float height, float safeHeight) { heights.emplace_back(height, safeHeight); });
     RunSeconds(1.1);

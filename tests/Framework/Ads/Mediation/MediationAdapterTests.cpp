@@ -4,8 +4,6 @@
 namespace Quorvane::Framework::Testing {
 namespace {
 
-using Platform::AdKind;
-using Platform::AdUnitState;
 using Platform::ConsentDialogState;
 using Status = Veltra::Halvex::TrackingAuthorizationStatus;
 using testing::ElementsAre;
@@ -76,12 +74,14 @@ TEST_F(MediationAdapterTest, APaidImpressionReachesAnalyticsWithItsPlacementAndA
     RunFrames(3);
     EXPECT_THAT(analytics.Calls("impression Test network inter"),
                 ElementsAre(R"(impression Test network inter interstitial game_paused_interstitial {"level":3})"));
-    const std::vector<std::string> events = analytics.Calls(R"(ad_impression {"ad_platform":"Mediation","ad_source":"test network","ad_unit_name":"inter")");
+    const std::vector<std::string> events = analytics.Calls(
+        R"(ad_impression {"ad_platform":"Mediation","ad_source":"test network","ad_unit_name":"inter")");
     ASSERT_THAT(events, SizeIs(1));
     EXPECT_THAT(events[0], testing::StartsWith(R"(ad_impression {"ad_platform":"Mediation","ad_source":"test network",)"
                                                R"("ad_unit_name":"inter","ad_format":"interstitial","value":)"));
     EXPECT_THAT(events[0], testing::EndsWith(R"(,"currency":"USD"})"));
-    EXPECT_TRUE(OrbinLogged("Revenue Placement : game_paused_interstitial ---- Result: {\"adUnitIdentifier\":\"inter\""));
+    EXPECT_TRUE(
+        OrbinLogged("Revenue Placement : game_paused_interstitial ---- Result: {\"adUnitIdentifier\":\"inter\""));
     Close();
     EXPECT_TRUE(Finish(std::move(shown)));
 
@@ -102,7 +102,8 @@ TEST_F(MediationAdapterTest, AfterARestartEachImpressionRelayAndLoadHappensOnce)
 
     Start();
     std::vector<bool> relayed;
-    const Subscription listening = adapter->OnInterstitialShown.Subscribe([&](bool shown) { relayed.push_back(shown); });
+    const Subscription listening =
+        adapter->OnInterstitialShown.Subscribe([&](bool shown) { relayed.push_back(shown); });
     RunSeconds(2);
     const auto loads = [this] { return OrbinLogged("Ad loaded successfully: inter"); };
     const auto loadsBefore = loads();
@@ -113,12 +114,15 @@ TEST_F(MediationAdapterTest, AfterARestartEachImpressionRelayAndLoadHappensOnce)
     EXPECT_TRUE(Finish(std::move(shown)));
     RunSeconds(2);
 
-    EXPECT_THAT(analytics.Calls(R"(ad_impression {"ad_platform":"Mediation","ad_source":"test network","ad_unit_name":"inter")"), SizeIs(1));
+    EXPECT_THAT(analytics.Calls(
+                    R"(ad_impression {"ad_platform":"Mediation","ad_source":"test network","ad_unit_name":"inter")"),
+                SizeIs(1));
     EXPECT_THAT(analytics.Calls("impression Test network inter"), SizeIs(1));
     EXPECT_THAT(analytics.Calls("interstitial shown"), SizeIs(1));
     EXPECT_THAT(relayed, ElementsAre(true, false));
     EXPECT_EQ(relayedBefore, 0);
-    EXPECT_EQ(loads() - loadsBefore, 2) << "the next ad is loaded directly and through the preloader, by the new adapter alone";
+    EXPECT_EQ(loads() - loadsBefore, 2)
+        << "the next ad is loaded directly and through the preloader, by the new adapter alone";
 }
 
 } // namespace

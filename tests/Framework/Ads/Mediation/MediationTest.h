@@ -74,9 +74,8 @@ public:
     /// The calls that start with `prefix`.
     std::vector<std::string> Calls(std::string_view prefix) const {
         std::vector<std::string> kept;
-        std::ranges::copy_if(calls, std::back_inserter(kept), [&](const std::string& call) {
-            return call.starts_with(prefix);
-        });
+        std::ranges::copy_if(calls, std::back_inserter(kept),
+                             [&](const std::string& call) { return call.starts_with(prefix); });
         return kept;
     }
 
@@ -90,7 +89,9 @@ private:
 
 class FakePrivacy final : public IPrivacyProvider {
 public:
-    Task<std::shared_ptr<IErasureAdapter>> RequestErasureAsync() override { return CompletedTask<std::shared_ptr<IErasureAdapter>>(nullptr); }
+    Task<std::shared_ptr<IErasureAdapter>> RequestErasureAsync() override {
+        return CompletedTask<std::shared_ptr<IErasureAdapter>>(nullptr);
+    }
     Task<bool> IsErasureRequested() override { return CompletedTask(false); }
     void ShowPrivacyPage() override {}
     bool IsPersonalizedOffersAllowed() const override { return true; }
@@ -151,7 +152,8 @@ protected:
 
     /// The framework's log lines that contain `part`.
     long OrbinLogged(std::string_view part) const {
-        return std::ranges::count_if(orbinLog, [&](const std::string& line) { return line.find(part) != std::string::npos; });
+        return std::ranges::count_if(orbinLog,
+                                     [&](const std::string& line) { return line.find(part) != std::string::npos; });
     }
 
     /// Closes the full-screen ad that shows.
