@@ -1,0 +1,141 @@
+#include "Framework/Ads/Mediation/MediationBannerAd.h"
+
+#include "Engine/Application/Screen.h"
+#include "Framework/Ads/Mediation/MediationPlatform.h"
+#include "Framework/Logging/OrbinLog.h"
+#include "Framework/Providers/IOrbinAnalyticsProvider.h"
+
+namespace Quorvane::Framework {
+
+namespace {
+constexpr const char* Tag = "BannerAd";
+}
+
+MediationBannerAd::MediationBannerAd(Platform::IAdMediationSdk& sdk, IOrbinAnalyticsProvider& analytics,
+                                     const Screen& screen, std::string adUnit, bool autoShow)
+    : _sdk(sdk),
+      _analytics(analytics),
+      _screen(screen),
+      _adUnit(std::move(adUnit)),
+      _autoShow(autoShow),
+      _preloader("FetchBannerAd", [this] { InitializeAd(); }) {
+    RegisterEvents();
+    if (_autoShow)
+        TriggerPreload();
+}
+
+MediationBannerAd::~MediationBannerAd() = default;
+
+void MediationBannerAd::InitializeAd() {
+    _sdk.CreateBanner(_adUnit);
+}
+
+void MediationBannerAd::Show() {
+    _showing = true;
+    OrbinLog::Log(Tag, "Show");
+    _sdk.ShowBanner(_adUnit);
+    if (_loaded)
+        SetBackground(true);
+}
+
+void MediationBannerAd::Hide() {
+    SetBackground(false);
+    if (_showing)
+        _sdk.HideBanner(_adUnit);
+    _showing = false;
+    OrbinLog::Log(Tag, "Hide");
+}
+
+void MediationBannerAd::Destroy() {
+    if (_showing)
+        Hide();
+    _loaded = false;
+    OrbinLog::Log(Tag, "Destroy");
+    _sdkListening.clear();
+    _preloader.Dispose();
+    OnAdShown.Clear();
+    OnAdClicked.Clear();
+    OnAdFailed.Clear();
+    _sdk.DestroyBanner(_adUnit);
+}
+
+void MediationBannerAd::StartAutoRefresh() {
+    OrbinLog::Log(Tag, "Start Auto Refresh");
+    _sdk.StartBannerAutoRefresh(_adUnit);
+}
+
+void MediationBannerAd::StopAutoRefresh() {
+    OrbinLog::Log(Tag, "Stop Auto Refresh");
+    _sdk.StopBannerAutoRefresh(_adUnit);
+}
+
+void MediationBannerAd::Dispose() {
+    _sdkListening.clear();
+    _preloader.Dispose();
+}
+
+void MediationBannerAd::RegisterEvents() {
+    const Platform::AdEvents& events = _sdk.Events(Platform::AdKind::Banner);
+    _sdkListening.push_back(events.loaded.Subscribe([this](const std::string& adUnit, const Platform::AdInfo&) {
+        if (adUnit == _adUnit)
+            OnLoaded();
+    }));
+    _sdkListening.push_back(
+        events.loadFailed.Subscribe([this](const std::string& adUnit, const Platform::AdError& error) {
+            if (adUnit == _adUnit)
+                OnLoadFailed(error);
+        }));
+    _sdkListening.push_back(events.clicked.Subscribe([this](const std::string& adUnit, const Platform::AdInfo&) {
+        if (adUnit == _adUnit)
+            OnClicked();
+    }));
+}
+
+void MediationBannerAd::SetBackground(bool opaque) {
+    const float value = opaque ? 1.0F : 0.0F;
+    _sdk.SetBannerBackgroundColour(_adUnit, Color{value, value, value, value});
+}
+
+ImpressionData MediationBannerAd::Impression() const {
+    ImpressionData impression;
+    impression.mediationType = MediationPlatform::ShortName;
+    impression.placement = _placement;
+    return impression;
+}
+
+void MediationBannerAd::Report(const std::function<void()>& call) const {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        OrbinLog::LogError(Tag, error.what());
+    }
+}
+
+void MediationBannerAd::OnLoaded() {
+    const float height = _sdk.AdaptiveBannerHeight(-1) * _sdk.ScreenDensity();
+    _loaded = true;
+    OrbinLog::Log(Tag, "OnAdLoadedCallback, height: " + std::to_string(height));
+    OnAdShown.Raise(height, height + _screen.SafeArea().y);
+    Report([this] { _analytics.OnBannerRefresh(); });
+    _preloader.OnLoaded();
+    if (_showing) {
+        SetBackground(true);
+        Report([this] { _analytics.OnBannerShow(Impression()); });
+    }
+}
+
+void MediationBannerAd::OnLoadFailed(const Platform::AdError& error) {
+    SetBackground(false);
+    _preloader.OnFailed(error.message.empty() ? "Unknown banner load failure" : error.message);
+    _loaded = false;
+    OrbinLog::Log(Tag, "OnAdFailedCallback, error: " + _adUnit);
+    OnAdFailed.Raise(_adUnit);
+}
+
+void MediationBannerAd::OnClicked() {
+    OrbinLog::Log(Tag, "OnAdClickedCallback");
+    OnAdClicked.Raise();
+    Report([this] { _analytics.OnBannerClick(Impression()); });
+}
+
+} // namespace Quorvane::Framework

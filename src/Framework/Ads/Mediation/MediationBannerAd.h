@@ -1,0 +1,66 @@
+// The mediation SDK's banner. It is created again every second until one load succeeds; the SDK shows it once it
+// has an ad and has been asked to.
+#pragma once
+
+#include "Engine/Core/Object.h"
+#include "Engine/Core/Subscription.h"
+#include "Framework/Ads/Mediation/IMediationAdapter.h"
+#include "Framework/Ads/Mediation/MediationPreloader.h"
+#include "Framework/Analytics/ImpressionData.h"
+#include "Platform/Ads/IAdMediationSdk.h"
+
+#include <vector>
+
+namespace Quorvane {
+class Screen;
+}
+
+namespace Quorvane::Framework {
+
+class IOrbinAnalyticsProvider;
+
+class MediationBannerAd final : public Object, public IMediationBannerAd {
+public:
+    MediationBannerAd(Platform::IAdMediationSdk& sdk, IOrbinAnalyticsProvider& analytics, const Screen& screen,
+                      std::string adUnit, bool autoShow);
+    ~MediationBannerAd() override;
+
+    const std::string& AdUnit() const override { return _adUnit; }
+    const std::string& Placement() const override { return _placement; }
+    bool IsLoaded() const override { return _loaded; }
+    bool IsShowing() const override { return _showing; }
+
+    void InitializeAd() override;
+    void Show() override;
+    void Hide() override;
+    void Destroy() override;
+    void StartAutoRefresh() override;
+    void StopAutoRefresh() override;
+
+    void TriggerPreload() { _preloader.Trigger(); }
+    /// Lets go of the SDK's callbacks and stops creating the banner; the SDK's banner stays as it is.
+    void Dispose();
+
+private:
+    void RegisterEvents();
+    void SetBackground(bool opaque);
+    ImpressionData Impression() const;
+    void Report(const std::function<void()>& call) const;
+
+    void OnLoaded();
+    void OnLoadFailed(const Platform::AdError& error);
+    void OnClicked();
+
+    Platform::IAdMediationSdk& _sdk;
+    IOrbinAnalyticsProvider& _analytics;
+    const Screen& _screen;
+    std::string _adUnit;
+    std::string _placement = "default_banner";
+    bool _autoShow;
+    bool _loaded = false;
+    bool _showing = false;
+    MediationPreloader _preloader;
+    std::vector<Subscription> _sdkListening;
+};
+
+} // namespace Quorvane::Framework

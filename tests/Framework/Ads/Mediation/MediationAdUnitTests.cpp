@@ -1,0 +1,157 @@
+#include "MediationTest.h"
+
+namespace Quorvane::Framework::Testing {
+namespace {
+
+using Platform::AdErrorCode;
+using Platform::AdKind;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+using MediationAdUnitTest = MediationTest;
+
+TEST_F(MediationAdUnitTest, AFailingLoadIsRetriedEverySecondUntilAnAdIsReady) {
+    sdk.Script("inter", {.failingLoads = 3, .loadError = AdErrorCode::NoFill});
+    std::vector<std::string> failures;
+    std::vector<bool> availability;
+    MediationFullScreenAd& interstitial = Make().Interstitial();
+    const Subscription failing =
+        interstitial.OnAdFailed.Subscribe([&](const std::string& error) { failures.push_back(error); });
+    const Subscription available =
+        interstitial.OnAvailabilityChanged.Subscribe([&](bool loaded) { availability.push_back(loaded); });
+    RunSeconds(3.5);
+    EXPECT_THAT(failures, SizeIs(3));
+    EXPECT_EQ(failures.front(), "Mediation.InterstitialAd failed to load. ErrorCode: NoFill");
+    EXPECT_FALSE(interstitial.IsLoaded());
+    RunSeconds(1);
+    EXPECT_TRUE(interstitial.IsLoaded());
+    EXPECT_THAT(availability, ElementsAre(true));
+    RunSeconds(5);
+    EXPECT_THAT(failures, SizeIs(3)) << "a loaded ad is not fetched again";
+}
+
+TEST_F(MediationAdUnitTest, AnEmptyAdUnitIsNeverLoaded) {
+    PopulateFromJsonText(settings, R"({"maxSdkAdUnits": {"RewardedVideoAdUnit": {"android": ""}}})");
+    MediationFullScreenAd& rewarded = StartLoaded().Rewarded();
+    EXPECT_FALSE(rewarded.IsLoaded());
+    EXPECT_TRUE(OrbinLogged("AdUnit is null or empty. Cannot load RewardedAd."));
+}
+
+TEST_F(MediationAdUnitTest, AShownAdCompletesWhenItClosesAndTheNextOneLoads) {
+    struct Case {
+        AdKind kind;
+        std::string placement;
+        std::string shownCall;
+    };
+    StartLoaded();
+    for (const Case& c : {Case{AdKind::Interstitial, "game_paused_interstitial", "interstitial shown"},
+                          Case{AdKind::AppOpen, "cold_start_app_open", "app-open shown"}}) {
+        MediationFullScreenAd& ad = c.kind == AdKind::Interstitial ? adapter->Interstitial() : adapter->AppOpen();
+        std::vector<bool> shownEvents;
+        const Subscription listening = ad.OnShown.Subscribe([&](bool shown) { shownEvents.push_back(shown); });
+        Task<bool> shown = ad.Show(c.kind == AdKind::Interstitial ? "Game_Paused" : "Cold_Start", {});
+        EXPECT_TRUE(ad.IsShowRunning());
+        RunSeconds(1);
+        EXPECT_THAT(analytics.Calls(c.shownCall), ElementsAre(c.shownCall + " " + c.placement));
+        EXPECT_FALSE(shown.IsDone());
+        Close();
+        EXPECT_TRUE(Finish(std::move(shown)));
+        EXPECT_FALSE(ad.IsShowRunning());
+        EXPECT_THAT(shownEvents, ElementsAre(true, false));
+        RunSeconds(2);
+        EXPECT_TRUE(ad.IsLoaded());
+    }
+}
+
+TEST_F(MediationAdUnitTest, AShowWithoutAReadyAdEndsWithFalseAfterThreeAttempts) {
+    for (const char* unit : {"inter", "open", "reward"})
+        sdk.Script(unit, {.failingLoads = -1});
+    MediationAdapter& started = StartLoaded();
+    for (MediationFullScreenAd* ad : {&started.Interstitial(), &started.AppOpen(), &started.Rewarded()}) {
+        Task<bool> shown = ad->Show("somewhere", {});
+        RunSeconds(2.9);
+        EXPECT_FALSE(shown.IsDone()) << ad->AdUnit();
+        RunSeconds(0.2);
+        ASSERT_TRUE(shown.IsDone()) << ad->AdUnit();
+        EXPECT_FALSE(shown.Result());
+        EXPECT_FALSE(ad->IsShowRunning()) << "so that the loading screen cannot hang on it";
+    }
+    EXPECT_TRUE(OrbinLogged("Exceeded maximum retry attempts for ShowInterstitialAd."));
+    EXPECT_TRUE(OrbinLogged("Exceeded maximum retry attempts for ShowAppOpenAd."));
+    EXPECT_TRUE(OrbinLogged("Exceeded maximum retry attempts for ShowRewardedAd."));
+}
+
+TEST_F(MediationAdUnitTest, AFailedDisplayIsRetriedWithTheNextAd) {
+    sdk.Script("inter", {.failingDisplays = 1});
+    MediationFullScreenAd& interstitial = StartLoaded().Interstitial();
+    Task<bool> shown = interstitial.Show("pause", {});
+    RunSeconds(0.9);
+    EXPECT_THAT(analytics.Calls("interstitial shown"), IsEmpty());
+    RunSeconds(0.3);
+    EXPECT_THAT(analytics.Calls("interstitial shown"), SizeIs(1));
+    Close();
+    EXPECT_TRUE(Finish(std::move(shown)));
+}
+
+TEST_F(MediationAdUnitTest, ARewardedAdPaysOnlyWhenWatchedToItsEnd) {
+    MediationFullScreenAd& rewarded = StartLoaded().Rewarded();
+    for (const double watched : {1.0, Platform::DesktopAdMediationSdk::CountdownSeconds + 0.1}) {
+        Task<bool> shown = rewarded.Show("Revive-Reward", {});
+        RunSeconds(watched);
+        Close();
+        const bool paid = watched > Platform::DesktopAdMediationSdk::CountdownSeconds;
+        EXPECT_EQ(Finish(std::move(shown)), paid) << watched;
+        RunSeconds(2);
+    }
+    EXPECT_THAT(analytics.Calls("rewarded complete"), ElementsAre("rewarded complete revive-reward_rewarded"));
+}
+
+TEST_F(MediationAdUnitTest, ARewardedAdThatTheSdkDisplaysLateIsWatchedAndPays) {
+    MediationFullScreenAd& rewarded = StartLoaded().Rewarded();
+    sdk.Script("reward", {.displaySeconds = 4});
+    Task<bool> shown = rewarded.Show("revive", {});
+    RunSeconds(3.1);
+    EXPECT_THAT(analytics.Calls("RewardedShowTimeout"),
+                ElementsAre(R"(RewardedShowTimeout {"AdUnit":"reward","Placement":"revive"})"));
+    RunSeconds(1);
+    EXPECT_THAT(analytics.Calls("rewarded shown"), SizeIs(1));
+    RunSeconds(Platform::DesktopAdMediationSdk::CountdownSeconds + 1);
+    EXPECT_TRUE(rewarded.IsShowRunning()) << "the attempts ended with the display; the show waits for the close";
+    EXPECT_FALSE(shown.IsDone());
+    Close();
+    EXPECT_TRUE(Finish(std::move(shown)));
+    EXPECT_THAT(analytics.Calls("RewardedShowTimeout"), SizeIs(1));
+    EXPECT_FALSE(OrbinLogged("Exceeded maximum retry attempts for ShowRewardedAd."));
+}
+
+TEST_F(MediationAdUnitTest, ABannerReportsItsHeightAndItsShowOnlyWhileShown) {
+    Get<Screen>().SetSafeArea({0, 30, 360, 600});
+    sdk.Script("banner", {.failingLoads = 1});
+    std::vector<std::string> failures;
+    std::vector<std::pair<float, float>> heights;
+    MediationBannerAd& banner = Make().Banner();
+    const Subscription failing =
+        banner.OnAdFailed.Subscribe([&](const std::string& error) { failures.push_back(error); });
+    const Subscription shown =
+        banner.OnAdShown.Subscribe([&](float height, float safeHeight) { heights.emplace_back(height, safeHeight); });
+    RunSeconds(1.1);
+    EXPECT_THAT(failures, ElementsAre("banner"));
+    EXPECT_FALSE(banner.IsLoaded());
+    RunSeconds(1.1);
+    ASSERT_TRUE(banner.IsLoaded()) << "created again a second later";
+    const float height = sdk.AdaptiveBannerHeight(-1) * sdk.ScreenDensity();
+    EXPECT_THAT(heights, ElementsAre(std::pair{height, height + 30}));
+    EXPECT_THAT(analytics.Calls("banner"), ElementsAre("banner refresh"));
+
+    banner.Show();
+    EXPECT_TRUE(banner.IsShowing());
+    banner.InitializeAd();
+    RunFrames(2);
+    EXPECT_THAT(analytics.Calls("banner shown"), ElementsAre("banner shown default_banner"));
+    banner.Destroy();
+    EXPECT_FALSE(banner.IsShowing() || banner.IsLoaded());
+}
+
+} // namespace
+} // namespace Quorvane::Framework::Testing

@@ -1,0 +1,129 @@
+#include "Framework/Common/OrbinFrameworkData.h"
+#include "MediationTest.h"
+
+namespace Quorvane::Framework::Testing {
+namespace {
+
+using Platform::ConsentDialogState;
+using Status = Veltra::Halvex::TrackingAuthorizationStatus;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+using MediationAdapterTest = MediationTest;
+
+TEST_F(MediationAdapterTest, StartsTheSdkWithTheConsentOfTheTrackingStatusAndIsReadyOnceItHasAnswered) {
+    struct Case {
+        Status status;
+        ConsentDialogState dialog;
+        bool consent;
+        bool shouldShowConsent;
+    };
+    for (const Case& c : {Case{Status::Denied, ConsentDialogState::Applies, false, true},
+                          Case{Status::NotDetermined, ConsentDialogState::DoesNotApply, true, false},
+                          Case{Status::Restricted, ConsentDialogState::Unknown, false, false},
+                          Case{Status::Authorized, ConsentDialogState::Applies, true, true}}) {
+        privacy.status = c.status;
+        sdk.ScriptInitialization(c.dialog, 1);
+        Task<> loading = Make().LoadInitAsync(true);
+        RunSeconds(0.9);
+        EXPECT_FALSE(loading.IsDone());
+        EXPECT_FALSE(adapter->IsReady());
+        EXPECT_EQ(sdk.HasUserConsent(), c.consent) << static_cast<int>(c.status);
+        Finish(std::move(loading));
+        EXPECT_TRUE(adapter->IsReady());
+        EXPECT_TRUE(adapter->IsSdkInitialized());
+        EXPECT_EQ(adapter->ShouldShowConsent(), c.shouldShowConsent) << static_cast<int>(c.dialog);
+    }
+    EXPECT_TRUE(sdk.DoesNotSell());
+    EXPECT_TRUE(sdk.HasSdkKey());
+    adapter->Dispose();
+    EXPECT_FALSE(adapter->IsReady());
+}
+
+TEST_F(MediationAdapterTest, OfflineTheTrackingStatusIsNotAsked) {
+    privacy.status = Status::Authorized;
+    Finish(Make().LoadInitAsync(false));
+    EXPECT_FALSE(sdk.HasUserConsent());
+    EXPECT_TRUE(adapter->IsReady());
+}
+
+TEST_F(MediationAdapterTest, OnceTheSdkIsUpTheBannerFollowsAQuarterSecondLaterAndTheRewardedAdASecondAfterThat) {
+    Start();
+    RunSeconds(0.2);
+    EXPECT_EQ(host.bannerInitializations, 0);
+    RunSeconds(0.1);
+    EXPECT_EQ(host.bannerInitializations, 1);
+
+    OrbinFrameworkData::SetIsPremium(true);
+    std::vector<float> bannerHeights;
+    Start();
+    const Subscription listening =
+        adapter->OnBannerLoaded.Subscribe([&](float height, float) { bannerHeights.push_back(height); });
+    RunSeconds(3);
+    EXPECT_EQ(host.bannerInitializations, 1) << "a premium player gets no banner";
+    adapter->Banner().InitializeAd();
+    RunSeconds(0.1);
+    EXPECT_THAT(bannerHeights, IsEmpty()) << "nor its events";
+    OrbinFrameworkData::SetIsPremium(false);
+}
+
+TEST_F(MediationAdapterTest, APaidImpressionReachesAnalyticsWithItsPlacementAndAFailureThereIsACrashReport) {
+    StartLoaded();
+    Task<bool> shown = adapter->Interstitial().Show("Game_Paused", {{"level", 3}});
+    RunFrames(3);
+    EXPECT_THAT(analytics.Calls("impression Test network inter"),
+                ElementsAre(R"(impression Test network inter interstitial game_paused_interstitial {"level":3})"));
+    const std::vector<std::string> events = analytics.Calls(
+        R"(ad_impression {"ad_platform":"Mediation","ad_source":"test network","ad_unit_name":"inter")");
+    ASSERT_THAT(events, SizeIs(1));
+    EXPECT_THAT(events[0], testing::StartsWith(R"(ad_impression {"ad_platform":"Mediation","ad_source":"test network",)"
+                                               R"("ad_unit_name":"inter","ad_format":"interstitial","value":)"));
+    EXPECT_THAT(events[0], testing::EndsWith(R"(,"currency":"USD"})"));
+    EXPECT_TRUE(
+        OrbinLogged("Revenue Placement : game_paused_interstitial ---- Result: {\"adUnitIdentifier\":\"inter\""));
+    Close();
+    EXPECT_TRUE(Finish(std::move(shown)));
+
+    analytics.failingEvent = "ad_impression";
+    RunSeconds(2);
+    shown = adapter->Rewarded().Show("revive", {});
+    RunFrames(3);
+    EXPECT_THAT(analytics.Calls("crash"), ElementsAre("crash TRoas event exception: the service is down"));
+    EXPECT_THAT(analytics.Calls("impression Test network reward rewarded revive_rewarded"), SizeIs(1));
+}
+
+TEST_F(MediationAdapterTest, AfterARestartEachImpressionRelayAndLoadHappensOnce) {
+    StartLoaded();
+    std::unique_ptr<MediationAdapter> before = std::move(adapter);
+    before->Dispose();
+    int relayedBefore = 0;
+    const Subscription oldListening = before->OnInterstitialShown.Subscribe([&](bool) { ++relayedBefore; });
+
+    Start();
+    std::vector<bool> relayed;
+    const Subscription listening =
+        adapter->OnInterstitialShown.Subscribe([&](bool shown) { relayed.push_back(shown); });
+    RunSeconds(2);
+    const auto loads = [this] { return OrbinLogged("Ad loaded successfully: inter"); };
+    const auto loadsBefore = loads();
+    analytics.calls.clear();
+    Task<bool> shown = adapter->Interstitial().Show("pause", {});
+    RunFrames(3);
+    Close();
+    EXPECT_TRUE(Finish(std::move(shown)));
+    RunSeconds(2);
+
+    EXPECT_THAT(analytics.Calls(
+                    R"(ad_impression {"ad_platform":"Mediation","ad_source":"test network","ad_unit_name":"inter")"),
+                SizeIs(1));
+    EXPECT_THAT(analytics.Calls("impression Test network inter"), SizeIs(1));
+    EXPECT_THAT(analytics.Calls("interstitial shown"), SizeIs(1));
+    EXPECT_THAT(relayed, ElementsAre(true, false));
+    EXPECT_EQ(relayedBefore, 0);
+    EXPECT_EQ(loads() - loadsBefore, 2)
+        << "the next ad is loaded directly and through the preloader, by the new adapter alone";
+}
+
+} // namespace
+} // namespace Quorvane::Framework::Testing
