@@ -7,7 +7,7 @@ namespace Quorvane::Framework::RatingBuildSettings {
 
 /// The game itself.
 inline constexpr std::string_view ApplicationIdentifier = "com.quorvane.tuppence";
-/// A published game of the group, whose store page exists, for trying the prompt before a release.
-inline constexpr std::string_view TestingApplicationIdentifier = "com.quorvane.coinsorter";
+/// A store page that exists, for trying the prompt before the game has one of its own.
+inline constexpr std::string_view TestingApplicationIdentifier = "com.quorvane.tuppence.preview";
 
 } // namespace Quorvane::Framework::RatingBuildSettings

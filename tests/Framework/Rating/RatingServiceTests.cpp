@@ -266,9 +266,9 @@ TEST_F(RatingServiceTest, TheFirstRatingIsAnnouncedOnceEnoughOccasionsAreCounted
 TEST_F(RatingServiceTest, TheTestingAidShowsAnotherPageAndGivesTheOwnBackASecondLater) {
     RatingService& service = Load();
     Task<> testing = service.ForceShowTesting();
-    EXPECT_THAT(scripted.forcedUrls, ElementsAre("store://1234567/com.quorvane.coinsorter"));
+    EXPECT_THAT(scripted.forcedUrls, ElementsAre("store://1234567/com.quorvane.tuppence.preview"));
     RunSeconds(0.9);
-    EXPECT_EQ(scripted.CurrentStoreUrl(), "store://1234567/com.quorvane.coinsorter");
+    EXPECT_EQ(scripted.CurrentStoreUrl(), "store://1234567/com.quorvane.tuppence.preview");
     RunSeconds(0.2);
     EXPECT_TRUE(testing.IsDone());
     EXPECT_EQ(scripted.CurrentStoreUrl(), "store://1234567/com.quorvane.tuppence");
