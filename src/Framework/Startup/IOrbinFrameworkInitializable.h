@@ -50,6 +50,6 @@ public:
 
 /// Disposed at every framework restart, after which start-up runs on the same object again.
 /// At shutdown Dispose comes twice: from the gateway and from the container.
-class IOrbinFrameworkDisposable : public IDisposable {};
+class IOrbinFrameworkDisposable : public virtual IDisposable {};
 
 } // namespace Quorvane::Framework
