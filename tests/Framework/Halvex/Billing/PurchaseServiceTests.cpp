@@ -31,23 +31,29 @@ protected:
         StartEngine();
         InstallBackendServices().Start();
         Engine().Get<Platform::DesktopStore>().SetHeadlessMode(true);
+        Listen();
         Finish(Service<IHalvexHandlerInitializer>().PreLoadInitAsync());
         Finish(Service<ISessionInitializer>().PreLoadInitAsync(), Minutes);
         KeepSecret(Service<ISessionProvider>().Get()->GetAccessTokenString());
         Finish(Service<IIAPServiceInitializer>().LoadInitAsync(), Minutes);
         ASSERT_TRUE(Iap().IsReady());
+    }
+
+    void Listen() {
+        completed.clear();
+        failed.clear();
+        premiumWhenCompleted.clear();
+        deliveredAtStart.clear();
         _listening.clear();
         _listening.push_back(Iap().OnPurchaseComplete.Subscribe([this](const PurchaseData& purchase, bool atStart) {
             completed.push_back(purchase);
             premiumWhenCompleted.push_back(Data::IsPremium());
-            EXPECT_FALSE(atStart);
+            deliveredAtStart.push_back(atStart && Iap().IsReady());
         }));
         _listening.push_back(
             Iap().OnPurchaseFailure.Subscribe([this](const PurchaseData& purchase) { failed.push_back(purchase); }));
         _listening.push_back(
             Data::OnTrackEvent().Subscribe([this](std::string_view name) { tracked.emplace_back(name); }));
-        completed.clear();
-        failed.clear();
     }
 
     IIAPProvider& Iap() { return Service<IIAPProvider>(); }
@@ -76,6 +82,8 @@ protected:
     std::vector<PurchaseData> completed;
     std::vector<PurchaseData> failed;
     std::vector<bool> premiumWhenCompleted;
+    /// For each completed purchase: whether start-up delivered it, once the service was ready.
+    std::vector<bool> deliveredAtStart;
     std::vector<std::string> tracked;
 
 private:
@@ -122,6 +130,7 @@ TEST_F(PurchaseService, EachKindOfProductIsBoughtAndTheFlagsThatItEarnsOutlastAR
     EXPECT_TRUE(vip->isSubscribed);
     EXPECT_EQ(vip->subscriptionPeriod, std::chrono::days(7));
     EXPECT_EQ(premiumEvents, 1);
+    EXPECT_THAT(deliveredAtStart, testing::Each(false));
 
     Launch();
     EXPECT_TRUE(Data::IsPremium());
@@ -168,6 +177,25 @@ TEST_F(PurchaseService, AFailedInstantConsumptionIsReportedAndThePurchaseStaysIn
     EXPECT_TRUE(TimesHeard("Consumables has not been consumed successfully!") == 1);
     backend.ClearFaults();
     EXPECT_THAT(Finish(Iap().Wallet()->GetInventorySafe()), ElementsAre(Pair("coins", 500u)));
+}
+
+TEST_F(PurchaseService, APurchaseWhoseAnswerWasLostIsDeliveredOnceByTheNextStartUp) {
+    backend.AddFault("receipts", {.cutAfter = 0});
+    Buy("coins_small");
+    backend.ClearFaults();
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_TRUE(completed.empty());
+
+    Launch();
+    ASSERT_EQ(completed.size(), 1u);
+    EXPECT_EQ(completed[0].name, "coins_small");
+    EXPECT_EQ(completed[0].status, OrbinPurchaseStatus::Succeeded);
+    EXPECT_THAT(deliveredAtStart, ElementsAre(true));
+    EXPECT_THAT(Iap().Wallet()->GetInventory(), ElementsAre(Pair("coins", 500u)));
+
+    Launch();
+    EXPECT_TRUE(completed.empty());
+    EXPECT_THAT(Iap().Wallet()->GetInventory(), ElementsAre(Pair("coins", 500u)));
 }
 
 TEST_F(PurchaseService, TheCatalogueIsNotRefreshedDuringAPurchaseAndADisposedServiceIsNotReady) {
