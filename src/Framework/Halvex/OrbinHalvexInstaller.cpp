@@ -4,6 +4,8 @@
 #include "Framework/Halvex/Analytics/HalvexAnalyticsService.h"
 #include "Framework/Halvex/AppConfigs/HalvexAppConfiguration.h"
 #include "Framework/Halvex/Assets/HalvexAssets.h"
+#include "Framework/Halvex/Billing/BillingException.h"
+#include "Framework/Halvex/Billing/HalvexBillingService.h"
 #include "Framework/Halvex/HalvexHandler.h"
 #include "Framework/Halvex/LiveOps/HalvexLiveOpsCalendar.h"
 #include "Framework/Halvex/Privacy/ATT/AppTrackingTransparencyService.h"
@@ -71,7 +73,10 @@ void OrbinHalvexInstaller::Install(Container& container) {
     container.Bind<HalvexAssets, IAssetsProvider, IAssetsServiceInitializer>();
     container.Bind<HalvexLiveOpsCalendar, ILiveOpsCalendarProvider, ILiveOpsCalendarInitializer,
                    IOrbinFrameworkAddonInitializable, IOrbinFrameworkDisposable>();
+    container.Bind<HalvexBillingService, IIAPProvider, IIAPServiceInitializer, IOrbinFrameworkAddonInitializable,
+                   IOrbinFrameworkDisposable>();
     container.Bind<HalvexStorage, IStorageProvider, IStorageServiceInitializer, IOrbinFrameworkDisposable>();
+    container.Bind<BillingExceptionHandler, IBillingExceptionHandler>();
 }
 
 } // namespace Quorvane::Framework

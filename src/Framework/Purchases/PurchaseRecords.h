@@ -7,7 +7,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
+
+namespace Quorvane::Veltra::Halvex {
+struct BillingSubscription;
+}
 
 namespace Quorvane::Framework {
 
@@ -55,6 +60,11 @@ struct PurchaseHistory {
 };
 
 struct OrbinSubscriptionInfo {
+    /// Its dates come from the first and the last of its periods: nothing for a subscription without any. The store
+    /// tells of no trials or introductory prices here, and ending and being cancelled are one.
+    static std::optional<OrbinSubscriptionInfo> From(const Veltra::Halvex::BillingSubscription& subscription,
+                                                     DateTime now);
+
     std::string virtualProductName;
     std::string productId;
     bool isSubscribed = false;

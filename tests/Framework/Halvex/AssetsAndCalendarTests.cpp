@@ -256,6 +256,14 @@ protected:
     }
 
     std::size_t Asked(std::string_view endpoint) { return backend.Received(endpoint).size(); }
+    /// The billing has a catalogue of its own.
+    std::size_t AssetCatalogs() {
+        const std::vector<LocalBackend::ReceivedRequest> requests = backend.Received("/catalog");
+        return static_cast<std::size_t>(
+            std::ranges::count_if(requests, [](const LocalBackend::ReceivedRequest& request) {
+                return request.path.find("billing") == std::string::npos;
+            }));
+    }
 };
 
 TEST_F(ShippedStartUp, ARestartOrAReloadAsksForEachThingOnceMoreAndHearsEachAnswerOnce) {
@@ -267,7 +275,7 @@ TEST_F(ShippedStartUp, ARestartOrAReloadAsksForEachThingOnceMoreAndHearsEachAnsw
         },
         Minutes));
     KeepSecret(Service<ISessionProvider>().Get()->GetAccessTokenString());
-    EXPECT_EQ(Asked("/catalog"), 2u) << "Once for the catalog, once to remove what left it.";
+    EXPECT_EQ(AssetCatalogs(), 2u) << "Once for the catalog, once to remove what left it.";
     EXPECT_EQ(TimesHeard("Total size of assets"), 1);
 
     Service<IOrbinFrameworkGateway>().Restart();
@@ -278,7 +286,7 @@ TEST_F(ShippedStartUp, ARestartOrAReloadAsksForEachThingOnceMoreAndHearsEachAnsw
         },
         Minutes));
     EXPECT_EQ(Asked("eventcalendar"), 2u);
-    EXPECT_EQ(Asked("/catalog"), 2u) << "A framework restart keeps the assets, which it does not dispose.";
+    EXPECT_EQ(AssetCatalogs(), 2u) << "A framework restart keeps the assets, which it does not dispose.";
 
     Service<IHalvexHandlerProvider>().Reload();
     ASSERT_TRUE(
@@ -287,7 +295,7 @@ TEST_F(ShippedStartUp, ARestartOrAReloadAsksForEachThingOnceMoreAndHearsEachAnsw
     RunSeconds(10);
     KeepSecret(Service<ISessionProvider>().Get()->GetAccessTokenString());
     EXPECT_EQ(Asked("eventcalendar"), 3u);
-    EXPECT_EQ(Asked("/catalog"), 3u);
+    EXPECT_EQ(AssetCatalogs(), 3u);
     EXPECT_EQ(TimesHeard("Got Result From Server : "), 3);
     EXPECT_EQ(TimesHeard("Assets metadata download succeeded: "), 2);
     EXPECT_EQ(TimesHeard("Total size of assets"), 1) << "Only start-up listens to the catalog.";

@@ -1,6 +1,7 @@
 // The backend's analytics channel in the framework, against the local backend.
 #include "Engine/Application/Application.h"
 #include "Engine/Preferences/Preferences.h"
+#include "Framework/Halvex/Analytics/HalvexAnalyticsService.h"
 #include "Framework/Halvex/OrbinHalvexInstaller.h"
 #include "Framework/Halvex/Session/ISessionAdapter.h"
 #include "Framework/Logging/DebugAdapter.h"
@@ -61,7 +62,8 @@ protected:
         StartEngine(offline);
         Container& container = GetScene().GetContainer();
         if (purchases)
-            container.BindInstance<IIAPProvider>(*purchases);
+            // The installer binds the purchase service too; this one comes first for the channel.
+            container.BindInstance<IIAPProvider>(*purchases).OnlyFor<HalvexAnalyticsService>();
         InstallBackendServices();
         container.Start();
     }

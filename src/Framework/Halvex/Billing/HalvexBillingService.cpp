@@ -1,0 +1,434 @@
+#include "Framework/Halvex/Billing/HalvexBillingService.h"
+
+#include "Engine/Core/Names.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Serialization/Mapping.h"
+#include "Engine/Text/Dates.h"
+#include "Engine/Time/Time.h"
+#include "Framework/Common/OrbinFrameworkData.h"
+#include "Framework/Halvex/Billing/BillingAdapter.h"
+#include "Framework/Halvex/Billing/BillingException.h"
+#include "Framework/Halvex/Billing/Wallet.h"
+#include "Framework/Halvex/Session/ISessionAdapter.h"
+#include "Framework/Logging/OrbinLog.h"
+#include "Framework/Providers/ISessionProvider.h"
+#include "Framework/Purchases/CurrencyTools.h"
+
+#include <fmt/format.h>
+
+namespace Quorvane::Framework {
+namespace {
+
+using namespace Veltra::Halvex;
+namespace Data = OrbinFrameworkData;
+
+/// A purchase credited this long after the store took it was bought before.
+constexpr std::int64_t RestoredAfterSeconds = 60;
+
+void Log(std::string_view message) {
+    OrbinLog::Log("HalvexBillingService", message);
+}
+
+double Units(std::uint64_t micros) {
+    return static_cast<double>(micros) / 1'000'000;
+}
+
+std::string ToText(std::uint64_t unixSeconds) {
+    return FormatDate(FromUnixSeconds(static_cast<double>(unixSeconds)), "o", Culture::Invariant());
+}
+
+PurchaseHistory HistoryRow(const std::string& name, BillingPurchaseState state, const BillingPurchaseDetails& details) {
+    return {.virtualProductName = name,
+            .purchaseTime = details.purchased,
+            .state = state,
+            .items = {},
+            .properties = details.Properties().value_or(PurchaseProperties{})};
+}
+
+PurchaseHistory HistoryRow(const BillingConsumable& consumable) {
+    PurchaseHistory row = HistoryRow(consumable.virtualProductName, consumable.state, consumable.purchaseDetails);
+    for (const BillingConsumable::Item& item : consumable.items)
+        row.items.push_back({.name = item.name, .amount = item.amount, .used = item.used});
+    return row;
+}
+
+} // namespace
+
+HalvexBillingService::HalvexBillingService(ISessionProvider& session, const IBillingExceptionHandler& errors)
+    : _session(session), _errors(errors) {}
+
+HalvexBillingService::~HalvexBillingService() {
+    DropBilling();
+}
+
+Task<> HalvexBillingService::LoadInitAsync() {
+    if (!_session.HasInternetReachability() || _isReady)
+        co_return;
+    DropBilling();
+    const CompletionSource<> source;
+    _completion = source;
+    _billing = BillingAdapterFactory(*_session.Get()).Create();
+    _wallet = WalletFactory(*_billing, _errors).Create();
+    InitBilling();
+    co_await source.Wait();
+    _completion.reset();
+    ProcessInitPurchase();
+}
+
+void HalvexBillingService::InitBilling() {
+    if (_isReady)
+        return Log("Halvex Billing is already initialized!");
+    const CompletionSource<> source = *_completion;
+    _billing->Initialize(
+        [this, source] { FinishInit(source).Detach(); },
+        [source](BillingErrorCode code, const std::string& message) {
+            source.TrySetError(Error(fmt::format("[Orbin/HalvexBillingService]: {0} - {1}", EnumName(code), message)));
+        },
+        [this](const PurchaseInfo& info) {
+            if (!info.product)
+                return Log("A pending purchase without its product is left out: " + info.ToString());
+            _initialPurchases.push_back(HandlePurchase(info, *info.product));
+        });
+}
+
+Task<> HalvexBillingService::FinishInit(CompletionSource<> source) {
+    try {
+        co_await _wallet->RefreshPurchases();
+        SetIAPProducts();
+        SetSubscriptionInfos();
+        Data::SetIsVip(HasActiveSubscription());
+        _isReady = true;
+        source.TrySetResult();
+    } catch (...) {
+        source.TrySetError(std::current_exception());
+    }
+}
+
+void HalvexBillingService::ProcessInitPurchase() {
+    std::vector<PurchaseData> purchases = std::exchange(_initialPurchases, {});
+    for (const PurchaseData& purchase : purchases)
+        OnPurchaseComplete.Raise(purchase, true);
+}
+
+void HalvexBillingService::Dispose() {
+    _isReady = false;
+    DropBilling();
+    if (_completion)
+        std::exchange(_completion, std::nullopt)->TrySetCancelled();
+}
+
+void HalvexBillingService::DropBilling() {
+    _wallet.reset();
+    if (_billing)
+        std::exchange(_billing, nullptr)->Dispose();
+    // The old billing object answers nobody any more, so whatever it was doing is over.
+    _purchaseInProgress = false;
+}
+
+bool HalvexBillingService::IsOperationInProgress() const {
+    return _billing && _billing->OperationInProgress();
+}
+
+void HalvexBillingService::BuyProduct(const IBaseIAPProduct& product, PurchaseProperties properties,
+                                      bool consumeInstantly) {
+    if (_isReady)
+        BuyProduct(product.GetName(), std::move(properties), consumeInstantly);
+}
+
+void HalvexBillingService::BuyProduct(const std::string& productId, PurchaseProperties properties,
+                                      bool consumeInstantly) {
+    if (!_isReady)
+        return;
+    const HalvexIAPProduct* found = Find(productId);
+    if (!found)
+        return OrbinLog::LogError("HalvexBillingService", "No product to buy: " + productId);
+    const Product product = found->Product();
+    _purchaseInProgress = true;
+    try {
+        _billing->Purchase(
+            product, std::move(properties),
+            [this, product, consumeInstantly](const PurchaseInfo& info) {
+                OnPurchased(product, info, consumeInstantly).Detach();
+            },
+            [this, product](BillingErrorCode code, const PurchaseInfo& info) { OnPurchaseError(product, code, info); });
+    } catch (...) {
+        _purchaseInProgress = false;
+        throw;
+    }
+}
+
+Task<> HalvexBillingService::OnPurchased(Product product, PurchaseInfo info, bool consumeInstantly) {
+    if (consumeInstantly && product.productType == BillingProductType::Consumable) {
+        const std::optional<IWallet::Items> consumed = co_await _wallet->Consume(product.virtualProductName);
+        if (!consumed || consumed->empty()) {
+            _purchaseInProgress = false;
+            OrbinLog::LogError("HalvexBillingService", "Consumables has not been consumed successfully!");
+            PurchaseData failure = FailureRecord(info, product);
+            failure.status = OrbinPurchaseStatus::Failed;
+            OnPurchaseFailure.Raise(failure);
+            co_return;
+        }
+        Log("Consumables has been consumed successfully! Consumables: " + ToJsonText(*consumed));
+    }
+    _purchaseInProgress = false;
+    Log("Purchase Success: " + product.virtualProductId + " --- Product: " + product.ToString() +
+        " --- Purchase Info: " + info.ToString());
+    OnPurchaseComplete.Raise(HandlePurchase(info, product), false);
+    RefreshCatalog().Detach();
+}
+
+void HalvexBillingService::OnPurchaseError(const Product& product, BillingErrorCode code, const PurchaseInfo& info) {
+    _purchaseInProgress = false;
+    Log(fmt::format("Purchase Failure: {0} --- Product: {1} --- Purchase Info: {2} --- Error Code: {3}",
+                    product.virtualProductId, product.ToString(), info.ToString(), EnumName(code)));
+    OnPurchaseFailure.Raise(FailureRecord(info, product));
+}
+
+PurchaseData HalvexBillingService::FailureRecord(const PurchaseInfo& info, const Product& product) const {
+    return {.status = static_cast<OrbinPurchaseStatus>(info.status),
+            .purchaseId = info.purchaseId,
+            .storePurchaseId = info.storePurchaseId,
+            .currencyCode = product.price.currencyCode,
+            .price = Units(product.price.priceAmountMicros),
+            .name = product.virtualProductName,
+            .receiptData = info.receiptData,
+            .product = std::make_shared<HalvexIAPProduct>(product)};
+}
+
+PurchaseData HalvexBillingService::HandlePurchase(const PurchaseInfo& info, const Product& product) {
+    auto wrapper = std::make_shared<HalvexIAPProduct>(product);
+    if (wrapper->IsRemovesAds() && !Data::IsPremium())
+        Data::SetIsPremium(true);
+    if (!Data::IsVip() && product.productType == BillingProductType::Subscription)
+        Data::SetIsVip(true);
+    const bool restored = WasPurchasedBefore(info);
+    return {.status = restored ? OrbinPurchaseStatus::Restored : static_cast<OrbinPurchaseStatus>(info.status),
+            .purchaseId = info.purchaseId,
+            .storePurchaseId = info.storePurchaseId,
+            .currencyCode = info.product ? info.product->price.currencyCode : std::string(),
+            .price = info.product ? Units(info.product->price.priceAmountMicros) : 0,
+            .name = product.virtualProductName,
+            .receiptData = info.receiptData,
+            .product = std::move(wrapper)};
+}
+
+bool HalvexBillingService::WasPurchasedBefore(const PurchaseInfo& info) const {
+    const std::vector<BillingNonConsumable> owned = _wallet->GetNonConsumables();
+    const auto found = std::ranges::find_if(
+        owned, [&](const BillingNonConsumable& item) { return item.purchaseDetails.purchaseId == info.purchaseId; });
+    if (found == owned.end())
+        return false;
+    const BillingPurchaseDetails& details = found->purchaseDetails;
+    const std::int64_t gap = static_cast<std::int64_t>(details.created) - static_cast<std::int64_t>(details.purchased);
+    const bool before = gap > RestoredAfterSeconds;
+    Log(fmt::format("Purchased Date:{0} --- Created Date: {1} --- Time diff: {2} --- isPurchasedBefore: {3}",
+                    ToText(details.purchased), ToText(details.created), gap, before));
+    return before;
+}
+
+void HalvexBillingService::RestorePurchases(std::function<void(bool succeeded)> onComplete) {
+    if (!_isReady)
+        return;
+    _purchaseInProgress = true;
+    try {
+        _billing->RestorePurchases([this, onComplete] { OnRestored(onComplete); },
+                                   [this, onComplete](BillingErrorCode, const std::string& message) {
+                                       Log("Restore Purchase Failed: " + message);
+                                       _purchaseInProgress = false;
+                                       if (onComplete)
+                                           onComplete(false);
+                                   });
+    } catch (...) {
+        _purchaseInProgress = false;
+        throw;
+    }
+}
+
+void HalvexBillingService::OnRestored(const std::function<void(bool)>& onComplete) {
+    Log("Restore Purchase Completed!");
+    RestoreNonConsumables();
+    // The summaries come first, so that the flag follows the subscriptions just restored and not the old ones.
+    SetSubscriptionInfos();
+    RestoreSubscriptions();
+    Data::SetIsVip(HasActiveSubscription());
+    _purchaseInProgress = false;
+    RefreshCatalog().Detach();
+    if (onComplete)
+        onComplete(true);
+}
+
+void HalvexBillingService::RestoreNonConsumables() {
+    for (const BillingNonConsumable& owned : _wallet->GetNonConsumables()) {
+        Log("Restored Product: " + owned.ToString() + " --- State:" + EnumName(owned.state));
+        if (owned.state != BillingPurchaseState::Available)
+            continue;
+        const HalvexIAPProduct* product = Find(owned.virtualProductName);
+        if (!product) {
+            Log("A restored product that is not on sale is left out: " + owned.virtualProductName);
+            continue;
+        }
+        if (product->IsRemovesAds() && !Data::IsPremium())
+            Data::SetIsPremium(true);
+        const BillingPurchaseDetails& details = owned.purchaseDetails;
+        const PurchaseData record{.status = OrbinPurchaseStatus::Restored,
+                                  .purchaseId = details.purchaseId,
+                                  .storePurchaseId = details.storeId,
+                                  .currencyCode = product->Product().price.currencyCode,
+                                  .price = Units(details.price.priceAmountMicros),
+                                  .name = product->GetName(),
+                                  .receiptData = {},
+                                  .product = GetProduct(owned.virtualProductName)};
+        OnPurchaseComplete.Raise(record, false);
+    }
+}
+
+void HalvexBillingService::RestoreSubscriptions() {
+    for (const BillingSubscription& subscription : _wallet->GetSubscriptions()) {
+        Log("Restored Product: " + subscription.ToString() + " --- State:" + EnumName(subscription.state));
+        if (subscription.state != BillingPurchaseState::Available || Data::IsVip())
+            continue;
+        const HalvexIAPProduct* product = Find(subscription.virtualProductName);
+        if (!product) {
+            Log("A restored subscription that is not on sale is left out: " + subscription.virtualProductName);
+            continue;
+        }
+        if (product->GetProductType() == OrbinProductType::Subscription)
+            Data::SetIsVip(true);
+    }
+}
+
+Task<> HalvexBillingService::RefreshCatalog() {
+    if (!_isReady)
+        co_return;
+    if (_billing->OperationInProgress())
+        co_return Log("Another billing operation is in progress! Won't refresh catalog now.");
+    if (_purchaseInProgress)
+        co_return Log("A purchase operation is in progress! Won't refresh catalog now.");
+    try {
+        co_await _wallet->RefreshCatalog();
+        co_await _wallet->RefreshPurchases();
+        Log("Catalog Refreshed!");
+        SetIAPProducts();
+        SetSubscriptionInfos();
+        OnCatalogRefresh.Raise();
+    } catch (const Error& error) {
+        Log(fmt::format("Catalog Refresh Exception : {0}", error.what()));
+    }
+}
+
+void HalvexBillingService::SetIAPProducts() {
+    _iapProducts.clear();
+    for (Product& product : _billing->GetProducts())
+        _iapProducts.push_back(std::make_shared<HalvexIAPProduct>(std::move(product)));
+    for (const BillingCampaign& campaign : _billing->GetCampaigns().value_or(std::vector<BillingCampaign>{})) {
+        if (!campaign.IsActive())
+            continue;
+        for (const Product& product : campaign.campaignProducts) {
+            auto wrapper = std::make_shared<HalvexIAPProduct>(product);
+            wrapper->StartTime = campaign.startTime;
+            wrapper->EndTime = campaign.endTime;
+            _iapProducts.push_back(std::move(wrapper));
+        }
+    }
+}
+
+void HalvexBillingService::SetSubscriptionInfos() {
+    _subscriptionInfos.clear();
+    const DateTime now = Runtime::Current().GetTime().UtcNow();
+    for (const BillingSubscription& subscription : _wallet->GetSubscriptions()) {
+        if (std::optional<OrbinSubscriptionInfo> info = OrbinSubscriptionInfo::From(subscription, now))
+            _subscriptionInfos.push_back(std::move(*info));
+        else
+            Log("A subscription without any period is left out: " + subscription.virtualProductName);
+    }
+}
+
+const HalvexIAPProduct* HalvexBillingService::Find(const std::string& productId) const {
+    if (!_isReady)
+        return nullptr;
+    const auto found = std::ranges::find(_iapProducts, productId, &HalvexIAPProduct::GetName);
+    return found == _iapProducts.end() ? nullptr : found->get();
+}
+
+std::shared_ptr<IBaseIAPProduct> HalvexBillingService::GetProduct(const std::string& productId) const {
+    if (!_isReady)
+        return nullptr;
+    const auto found = std::ranges::find(_iapProducts, productId, &HalvexIAPProduct::GetName);
+    return found == _iapProducts.end() ? nullptr : *found;
+}
+
+IIAPProvider::Products HalvexBillingService::GetProductsByProperty(const std::string& property,
+                                                                   const std::string& value) const {
+    Products products;
+    if (!_isReady)
+        return products;
+    for (const auto& product : _iapProducts) {
+        const auto found = product->GetProperties().find(property);
+        if (found != product->GetProperties().end() && found->second == value)
+            products.push_back(product);
+    }
+    return products;
+}
+
+IIAPProvider::Products HalvexBillingService::GetAllProducts() const {
+    return _isReady ? Products(_iapProducts.begin(), _iapProducts.end()) : Products();
+}
+
+std::optional<std::string> HalvexBillingService::GetLocalizedProductPriceString(const std::string& productId) const {
+    const HalvexIAPProduct* product = Find(productId);
+    return product ? std::optional(product->Product().price.localizedPrice) : std::nullopt;
+}
+
+std::optional<std::string> HalvexBillingService::GetLocalizedCurrencyCode(const std::string& productId) const {
+    const HalvexIAPProduct* product = Find(productId);
+    return product ? std::optional(product->Product().price.currencyCode) : std::nullopt;
+}
+
+std::optional<std::string> HalvexBillingService::TryGetLocalizedCurrencySymbol(const std::string& productId) const {
+    const HalvexIAPProduct* product = Find(productId);
+    if (!product || product->Product().price.currencyCode.empty())
+        return std::nullopt;
+    return CurrencyTools::TryGetCurrencySymbol(product->Product().price.currencyCode);
+}
+
+float HalvexBillingService::GetLocalizedProductPrice(const std::string& productId) const {
+    const HalvexIAPProduct* product = Find(productId);
+    return product ? product->GetPrice() : 0;
+}
+
+bool HalvexBillingService::DidPurchasedItem(const std::string& virtualProductName) const {
+    return std::ranges::any_of(GetPurchaseHistory(false), [&](const PurchaseHistory& row) {
+        return row.virtualProductName == virtualProductName;
+    });
+}
+
+bool HalvexBillingService::DidPurchasedItem(const IBaseIAPProduct* product) const {
+    return product && !product->GetName().empty() && DidPurchasedItem(product->GetName());
+}
+
+std::vector<PurchaseHistory> HalvexBillingService::GetPurchaseHistory(bool includeUsedConsumables) const {
+    std::vector<PurchaseHistory> rows;
+    if (!_isReady)
+        return rows;
+    for (const BillingConsumable& consumable : _wallet->GetConsumables())
+        rows.push_back(HistoryRow(consumable));
+    for (const BillingNonConsumable& owned : _wallet->GetNonConsumables())
+        rows.push_back(HistoryRow(owned.virtualProductName, owned.state, owned.purchaseDetails));
+    if (includeUsedConsumables)
+        for (const BillingConsumable& consumable : _wallet->GetUsedConsumables())
+            rows.push_back(HistoryRow(consumable));
+    return rows;
+}
+
+std::optional<OrbinSubscriptionInfo> HalvexBillingService::GetSubscriptionInfo(const std::string& productId) const {
+    if (!_isReady)
+        return std::nullopt;
+    const auto found = std::ranges::find(_subscriptionInfos, productId, &OrbinSubscriptionInfo::virtualProductName);
+    return found == _subscriptionInfos.end() ? std::nullopt : std::optional(*found);
+}
+
+bool HalvexBillingService::HasActiveSubscription() const {
+    return std::ranges::any_of(_subscriptionInfos, &OrbinSubscriptionInfo::isSubscribed);
+}
+
+} // namespace Quorvane::Framework

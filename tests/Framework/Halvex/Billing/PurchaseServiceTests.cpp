@@ -1,0 +1,218 @@
+// The purchase service against the local backend and the desktop store: its start-up, buying each kind of product,
+// the premium and VIP flags through a restart, restoring, and what becomes of a purchase whose consumption failed.
+#include "Framework/Common/OrbinFrameworkData.h"
+#include "Framework/Halvex/Billing/BillingException.h"
+#include "Framework/Halvex/Billing/Wallet.h"
+#include "Framework/Halvex/Session/ISessionAdapter.h"
+#include "Framework/Providers/IHalvexHandlerProvider.h"
+#include "Framework/Providers/IIAPProvider.h"
+#include "Framework/Providers/ISessionProvider.h"
+#include "Framework/Startup/IOrbinFrameworkInitializable.h"
+#include "GameSupport/BackendTest.h"
+#include "Platform/Store/DesktopStore.h"
+
+#include <gmock/gmock.h>
+
+namespace Quorvane::Framework {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+namespace Data = OrbinFrameworkData;
+
+constexpr double Minutes = 600;
+
+class PurchaseService : public Testing::BackendTest {
+protected:
+    PurchaseService() { Launch(); }
+
+    /// A new run of the app through its billing step, with the store answering every purchase at once.
+    void Launch() {
+        StartEngine();
+        InstallBackendServices().Start();
+        Engine().Get<Platform::DesktopStore>().SetHeadlessMode(true);
+        Listen();
+        Finish(Service<IHalvexHandlerInitializer>().PreLoadInitAsync());
+        Finish(Service<ISessionInitializer>().PreLoadInitAsync(), Minutes);
+        KeepSecret(Service<ISessionProvider>().Get()->GetAccessTokenString());
+        Finish(Service<IIAPServiceInitializer>().LoadInitAsync(), Minutes);
+        ASSERT_TRUE(Iap().IsReady());
+    }
+
+    void Listen() {
+        completed.clear();
+        failed.clear();
+        premiumWhenCompleted.clear();
+        deliveredAtStart.clear();
+        _listening.clear();
+        _listening.push_back(Iap().OnPurchaseComplete.Subscribe([this](const PurchaseData& purchase, bool atStart) {
+            completed.push_back(purchase);
+            premiumWhenCompleted.push_back(Data::IsPremium());
+            deliveredAtStart.push_back(atStart && Iap().IsReady());
+        }));
+        _listening.push_back(
+            Iap().OnPurchaseFailure.Subscribe([this](const PurchaseData& purchase) { failed.push_back(purchase); }));
+        _listening.push_back(
+            Data::OnTrackEvent().Subscribe([this](std::string_view name) { tracked.emplace_back(name); }));
+    }
+
+    IIAPProvider& Iap() { return Service<IIAPProvider>(); }
+
+    /// Buys and waits for the outcome.
+    void Buy(const std::string& id, bool consumeInstantly = false) {
+        const std::size_t before = completed.size() + failed.size();
+        Iap().BuyProduct(id, {{"placement", "shop"}}, consumeInstantly);
+        EXPECT_TRUE(Iap().IsPurchaseInProgress());
+        ASSERT_TRUE(RunUntil([&] { return completed.size() + failed.size() > before; }, Minutes));
+        EXPECT_FALSE(Iap().IsPurchaseInProgress());
+        // A purchase is followed by a refresh of the catalogue, which the billing runs alone.
+        ASSERT_TRUE(RunUntil([&] { return !Iap().IsOperationInProgress(); }, Minutes));
+    }
+
+    bool Restore() {
+        std::optional<bool> outcome;
+        Iap().RestorePurchases([&](bool succeeded) { outcome = succeeded; });
+        EXPECT_TRUE(Iap().IsPurchaseInProgress());
+        EXPECT_TRUE(RunUntil([&] { return outcome.has_value(); }, Minutes));
+        EXPECT_FALSE(Iap().IsPurchaseInProgress());
+        EXPECT_TRUE(RunUntil([&] { return !Iap().IsOperationInProgress(); }, Minutes));
+        return outcome.value_or(false);
+    }
+
+    std::vector<PurchaseData> completed;
+    std::vector<PurchaseData> failed;
+    std::vector<bool> premiumWhenCompleted;
+    /// For each completed purchase: whether start-up delivered it, once the service was ready.
+    std::vector<bool> deliveredAtStart;
+    std::vector<std::string> tracked;
+
+private:
+    std::vector<Subscription> _listening;
+};
+
+TEST_F(PurchaseService, EachKindOfProductIsBoughtAndTheFlagsThatItEarnsOutlastARestart) {
+    ASSERT_TRUE(Iap().GetProduct("remove_ads"));
+    EXPECT_TRUE(Iap().GetProduct("remove_ads")->IsRemovesAds());
+    EXPECT_FALSE(Iap().GetProduct("coins_small")->IsRemovesAds());
+    EXPECT_EQ(Iap().GetLocalizedCurrencyCode("coins_small"), "EUR");
+    EXPECT_EQ(Iap().TryGetLocalizedCurrencySymbol("coins_small"), "€");
+    EXPECT_FALSE(Iap().GetProduct("nothing"));
+    EXPECT_FALSE(Data::IsPremium());
+    EXPECT_FALSE(Data::IsVip());
+
+    Buy("coins_small", true);
+    ASSERT_EQ(completed.size(), 1u);
+    EXPECT_EQ(completed[0].status, OrbinPurchaseStatus::Succeeded);
+    EXPECT_EQ(completed[0].name, "coins_small");
+    EXPECT_EQ(completed[0].price, 0.99) << "Exact from 990,000 micros.";
+    EXPECT_EQ(completed[0].currencyCode, "EUR");
+    EXPECT_TRUE(Iap().Wallet()->GetInventory().empty()) << "Consumed at once.";
+    EXPECT_THAT(Iap().Wallet()->GetConsumedItems(), ElementsAre(Pair("coins", 500u)));
+
+    Buy("coins_small", false);
+    EXPECT_THAT(Iap().Wallet()->GetInventory(), ElementsAre(Pair("coins", 500u))) << "Left in the wallet.";
+    EXPECT_THAT(Finish(Iap().Wallet()->Consume("coins", 200)), ElementsAre(Pair("coins", 200u)));
+    EXPECT_THROW(Finish(Iap().Wallet()->Consume("coins", 301)), BillingInsufficientItemsException);
+    EXPECT_THAT(Finish(Iap().Wallet()->GetInventorySafe()), ElementsAre(Pair("coins", 300u)));
+
+    int premiumEvents = 0;
+    const Subscription counting = Data::OnPremiumEnabled().Subscribe([&] { ++premiumEvents; });
+    Buy("remove_ads");
+    ASSERT_EQ(completed.size(), 3u);
+    EXPECT_TRUE(premiumWhenCompleted[2]) << "Premium before the listeners hear of it.";
+    EXPECT_EQ(completed[2].status, OrbinPurchaseStatus::Succeeded);
+    EXPECT_TRUE(Iap().DidPurchasedItem("remove_ads"));
+    Buy("vip_weekly");
+    EXPECT_TRUE(Data::IsVip());
+    EXPECT_TRUE(Iap().HasActiveSubscription());
+    const std::optional<OrbinSubscriptionInfo> vip = Iap().GetSubscriptionInfo("vip_weekly");
+    ASSERT_TRUE(vip);
+    EXPECT_TRUE(vip->isSubscribed);
+    EXPECT_EQ(vip->subscriptionPeriod, std::chrono::days(7));
+    EXPECT_EQ(premiumEvents, 1);
+    EXPECT_THAT(deliveredAtStart, testing::Each(false));
+
+    Launch();
+    EXPECT_TRUE(Data::IsPremium());
+    EXPECT_TRUE(Data::IsVip());
+    EXPECT_TRUE(Iap().HasActiveSubscription());
+    EXPECT_TRUE(Iap().DidPurchasedItem("remove_ads"));
+    EXPECT_FALSE(Iap().DidPurchasedItem("coins_large"));
+    EXPECT_TRUE(tracked.empty()) << "Nothing was lost.";
+}
+
+TEST_F(PurchaseService, ARestoreKeepsTheSubscriptionThatItRestoredAndReportsTheNonConsumables) {
+    // The store took both, but the backend's answers were lost: only the restore credits them.
+    backend.AddFault("receipts", {.cutAfter = 0});
+    Buy("vip_weekly");
+    Buy("remove_ads");
+    backend.ClearFaults();
+    ASSERT_EQ(failed.size(), 2u);
+    EXPECT_EQ(failed[0].name, "vip_weekly");
+    EXPECT_FALSE(Data::IsVip());
+    EXPECT_FALSE(Iap().HasActiveSubscription());
+
+    ASSERT_TRUE(Restore());
+    EXPECT_TRUE(Data::IsVip());
+    EXPECT_TRUE(Iap().HasActiveSubscription());
+    EXPECT_TRUE(Data::IsPremium());
+    EXPECT_THAT(tracked, testing::Not(testing::Contains("sub_CancelPurchase")));
+    ASSERT_EQ(completed.size(), 1u);
+    EXPECT_EQ(completed[0].status, OrbinPurchaseStatus::Restored);
+    EXPECT_EQ(completed[0].name, "remove_ads");
+    EXPECT_EQ(completed[0].price, 2.99);
+
+    backend.AddFault("wallet", {.status = 500});
+    EXPECT_FALSE(Restore());
+}
+
+TEST_F(PurchaseService, AFailedInstantConsumptionIsReportedAndThePurchaseStaysInTheWallet) {
+    backend.AddFault("wallet/consume", {.status = 500});
+    Buy("coins_small", true);
+    EXPECT_TRUE(completed.empty());
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0].status, OrbinPurchaseStatus::Failed);
+    EXPECT_EQ(failed[0].name, "coins_small");
+    EXPECT_FALSE(failed[0].purchaseId.empty());
+    EXPECT_TRUE(TimesHeard("Consumables has not been consumed successfully!") == 1);
+    backend.ClearFaults();
+    EXPECT_THAT(Finish(Iap().Wallet()->GetInventorySafe()), ElementsAre(Pair("coins", 500u)));
+}
+
+TEST_F(PurchaseService, APurchaseWhoseAnswerWasLostIsDeliveredOnceByTheNextStartUp) {
+    backend.AddFault("receipts", {.cutAfter = 0});
+    Buy("coins_small");
+    backend.ClearFaults();
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_TRUE(completed.empty());
+
+    Launch();
+    ASSERT_EQ(completed.size(), 1u);
+    EXPECT_EQ(completed[0].name, "coins_small");
+    EXPECT_EQ(completed[0].status, OrbinPurchaseStatus::Succeeded);
+    EXPECT_THAT(deliveredAtStart, ElementsAre(true));
+    EXPECT_THAT(Iap().Wallet()->GetInventory(), ElementsAre(Pair("coins", 500u)));
+
+    Launch();
+    EXPECT_TRUE(completed.empty());
+    EXPECT_THAT(Iap().Wallet()->GetInventory(), ElementsAre(Pair("coins", 500u)));
+}
+
+TEST_F(PurchaseService, TheCatalogueIsNotRefreshedDuringAPurchaseAndADisposedServiceIsNotReady) {
+    Iap().BuyProduct("coins_small", {}, false);
+    auto refresh = Iap().RefreshCatalog();
+    EXPECT_TRUE(refresh.IsDone());
+    EXPECT_EQ(TimesHeard("Won't refresh catalog now."), 1);
+    ASSERT_TRUE(RunUntil([&] { return !completed.empty(); }, Minutes));
+
+    Iap().Dispose();
+    EXPECT_FALSE(Iap().IsReady());
+    EXPECT_FALSE(Iap().IsPurchaseInProgress());
+    EXPECT_FALSE(Iap().GetProduct("coins_small"));
+    EXPECT_TRUE(Iap().GetAllProducts().empty());
+    Finish(Service<IIAPServiceInitializer>().LoadInitAsync(), Minutes);
+    EXPECT_TRUE(Iap().IsReady());
+}
+
+} // namespace
+} // namespace Quorvane::Framework
