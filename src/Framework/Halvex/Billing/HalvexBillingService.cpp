@@ -311,7 +311,7 @@ Task<> HalvexBillingService::RefreshCatalog() {
         SetIAPProducts();
         SetSubscriptionInfos();
         OnCatalogRefresh.Raise();
-    } catch (const Error& error) {
+    } catch (const std::exception& error) { // The refresh never fails its caller, whatever goes wrong.
         Log(fmt::format("Catalog Refresh Exception : {0}", error.what()));
     }
 }
