@@ -4,8 +4,8 @@
 
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Subscription.h"
+#include "Framework/Ads/Formats/AdPreloader.h"
 #include "Framework/Ads/Mediation/IMediationAdapter.h"
-#include "Framework/Ads/Mediation/MediationPreloader.h"
 #include "Framework/Analytics/ImpressionData.h"
 #include "Platform/Ads/IAdMediationSdk.h"
 
@@ -19,7 +19,7 @@ namespace Quorvane::Framework {
 
 class IOrbinAnalyticsProvider;
 
-class MediationBannerAd final : public Object, public IMediationBannerAd {
+class MediationBannerAd final : public Object, public IBannerAd {
 public:
     MediationBannerAd(Platform::IAdMediationSdk& sdk, IOrbinAnalyticsProvider& analytics, const Screen& screen,
                       std::string adUnit, bool autoShow);
@@ -59,7 +59,7 @@ private:
     bool _autoShow;
     bool _loaded = false;
     bool _showing = false;
-    MediationPreloader _preloader;
+    AdPreloader _preloader;
     std::vector<Subscription> _sdkListening;
 };
 

@@ -8,8 +8,8 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Subscription.h"
 #include "Engine/Tasks/CompletionSource.h"
+#include "Framework/Ads/Formats/AdPreloader.h"
 #include "Framework/Ads/Mediation/IMediationAdapter.h"
-#include "Framework/Ads/Mediation/MediationPreloader.h"
 #include "Framework/Analytics/ImpressionData.h"
 #include "Framework/Common/ExponentialBackoffHandler.h"
 #include "Platform/Ads/IAdMediationSdk.h"
@@ -24,7 +24,7 @@ class IOrbinAnalyticsProvider;
 /// The texts and choices that set the three kinds apart.
 struct FullScreenAdTraits;
 
-class MediationFullScreenAd final : public Object, public IMediationFullScreenAd {
+class MediationFullScreenAd final : public Object, public IFullScreenAd {
 public:
     /// Seconds that a show attempt waits for the SDK to confirm the display.
     static constexpr double ShowConfirmationSeconds = 3;
@@ -78,7 +78,7 @@ private:
     bool _loaded = false;
     bool _rewardEarned = false;
 
-    MediationPreloader _preloader;
+    AdPreloader _preloader;
     ExponentialBackoffHandler _showBackoff{{.delays = {0, 1, 2}, .maxAttempts = 3}};
     /// The current attempt's display confirmation.
     CompletionSource<> _showTcs;

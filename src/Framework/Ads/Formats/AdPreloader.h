@@ -12,10 +12,10 @@
 
 namespace Quorvane::Framework {
 
-class MediationPreloader final : public Object {
+class AdPreloader final : public Object {
 public:
     /// `fetch` asks the SDK for an ad; the SDK's answer comes through OnLoaded or OnFailed.
-    MediationPreloader(std::string operation, std::function<void()> fetch);
+    AdPreloader(std::string operation, std::function<void()> fetch);
 
     /// The first attempt comes a second later.
     void Trigger();

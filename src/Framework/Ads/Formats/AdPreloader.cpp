@@ -1,41 +1,41 @@
-#include "Framework/Ads/Mediation/MediationPreloader.h"
+#include "Framework/Ads/Formats/AdPreloader.h"
 
 #include "Engine/Core/ScopeExit.h"
 
 namespace Quorvane::Framework {
 
-MediationPreloader::MediationPreloader(std::string operation, std::function<void()> fetch)
+AdPreloader::AdPreloader(std::string operation, std::function<void()> fetch)
     : _operation(std::move(operation)), _fetch(std::move(fetch)) {}
 
-void MediationPreloader::Trigger() {
+void AdPreloader::Trigger() {
     if (_running || _disposed)
         return;
     Run().Detach();
 }
 
-void MediationPreloader::OnLoaded() {
+void AdPreloader::OnLoaded() {
     if (_answer)
         _answer->TrySetResult();
     _backoff.Reset();
 }
 
-void MediationPreloader::OnFailed(const std::string& error) {
+void AdPreloader::OnFailed(const std::string& error) {
     if (_answer)
         _answer->TrySetError(Error(error));
 }
 
-void MediationPreloader::Dispose() {
+void AdPreloader::Dispose() {
     _disposed = true;
     CancelTasks();
 }
 
-Task<> MediationPreloader::Run() {
+Task<> AdPreloader::Run() {
     _running = true;
     const ScopeExit stopped([this] { _running = false; });
     co_await _backoff.ExecuteWithBackoff([this] { return Attempt(); }, _operation);
 }
 
-Task<> MediationPreloader::Attempt() {
+Task<> AdPreloader::Attempt() {
     const CompletionSource<> answer;
     _answer = answer;
     _fetch();
