@@ -25,6 +25,7 @@
 #include "Framework/Halvex/Privacy/TCF/TcfConsentService.h"
 #include "Framework/Halvex/Privacy/TermsService/TermsService.h"
 #include "Framework/Halvex/Privacy/TermsService/TosDialogAdapter.h"
+#include "Framework/Halvex/RequestGate/ServerRequestHandler.h"
 #include "Framework/Halvex/Session/HalvexSessionService.h"
 #include "Framework/Halvex/Session/SessionAdapterFactory.h"
 #include "Framework/Halvex/Storage/HalvexStorage.h"
@@ -59,10 +60,20 @@ void InstallPrivacy(Container& container) {
     container.Bind<GdprService, IGdprService>();
 }
 
+// The gate is a finished object whose services are handed to it after it is made.
+void InstallRequestGate(Container& container) {
+    container.BindFrom<SignIn::ServerRequestHandler>([](Injector& injector) {
+        auto gate = std::make_unique<SignIn::ServerRequestHandler>();
+        gate->Construct(injector.Get<Container>(), injector.Get<IIAPProvider>(), injector.Get<ISessionProvider>(),
+                        injector.Get<IHalvexHandlerProvider>());
+        return gate;
+    });
+}
+
 } // namespace
 
 // The order is fixed. The privacy services go between the session and the handler; purchases between the calendar
-// and the storage, and the billing errors last.
+// and the storage, then the billing errors, and last the game-server request gate, which waits for them.
 void OrbinHalvexInstaller::Install(Container& container) {
     InstallSession(container);
     InstallPrivacy(container);
@@ -77,6 +88,7 @@ void OrbinHalvexInstaller::Install(Container& container) {
                    IOrbinFrameworkDisposable>();
     container.Bind<HalvexStorage, IStorageProvider, IStorageServiceInitializer, IOrbinFrameworkDisposable>();
     container.Bind<BillingExceptionHandler, IBillingExceptionHandler>();
+    InstallRequestGate(container);
 }
 
 } // namespace Quorvane::Framework

@@ -57,21 +57,21 @@ protected:
         StartEngine();
         InstallBackendServices().Start();
         Engine().Get<Platform::DesktopStore>().SetHeadlessMode(true);
-        gate.Construct(GetScene().GetContainer(), Service<IIAPProvider>(), Service<ISessionProvider>(),
-                       Service<IHalvexHandlerProvider>());
         Finish(Service<IHalvexHandlerInitializer>().PreLoadInitAsync());
     }
 
     Task<> Pass(RequestType type) {
         auto request = std::make_shared<RequestPublicPlayerProgress>("p1");
-        return gate.Run<PlayerPublicStateResponse>(
+        return Gate().Run<PlayerPublicStateResponse>(
             request, [this](GameRequestError code, const PlayerPublicStateResponse&) { heard.push_back(code); }, type,
             10);
     }
 
     void KeepToken() { KeepSecret(Service<ISessionProvider>().Get()->GetAccessTokenString()); }
 
-    ServerRequestHandler gate;
+    /// The one that the backend's installer binds, with the backend's services.
+    ServerRequestHandler& Gate() { return Service<ServerRequestHandler>(); }
+
     std::vector<GameRequestError> heard;
 };
 
@@ -104,7 +104,7 @@ TEST_F(RequestGate, ALoginUnderWayIsAwaitedAndThenTheConfigurationAndThePurchase
 
 TEST_F(RequestGate, AFailedLoginEndsAnOptionalRequestAndRepeatsAMandatoryOne) {
     Unreachable backendDown;
-    gate.Construct(GetScene().GetContainer(), Service<IIAPProvider>(), backendDown, backendDown);
+    Gate().Construct(GetScene().GetContainer(), Service<IIAPProvider>(), backendDown, backendDown);
     for (const RequestType type : {RequestType::Optional, RequestType::WalletOptional}) {
         heard.clear();
         const Task<> optional = Pass(type);
