@@ -62,10 +62,10 @@ void PortfolioAd::Show(const std::string& placement, std::optional<AnalyticsPara
 
 Task<> PortfolioAd::ShowTimeout(int show) {
     co_await Delay(ShowTimeoutSeconds);
-    if (show != _show || !_showPending)
-        co_return;
-    DebugLog(std::string("Portfolio show timeout: ") + (_shown ? "False" : "True"));
-    if (_shown)
+    // A show that has ended, or that a later one has replaced, no longer waits for its display.
+    const bool waiting = show == _show && _showPending && !_shown;
+    DebugLog(std::string("Portfolio show timeout: ") + (waiting ? "True" : "False"));
+    if (!waiting)
         co_return;
     DebugLog("Portfolio forced to complete after timeout");
     Complete(false);

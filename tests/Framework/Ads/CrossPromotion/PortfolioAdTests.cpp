@@ -107,6 +107,7 @@ TEST_F(PortfolioAdTest, AShowThatThePlayerClosesCompletesOnceWithTrueAndReportsI
 
     RunSeconds(3);
     EXPECT_THAT(completions, ElementsAre("closed:true")) << "The time-out adds nothing.";
+    EXPECT_EQ(TimesHeard("PortfolioAd: Portfolio show timeout: False"), 1);
     EXPECT_EQ(TimesHeard("Portfolio forced to complete after timeout"), 0);
 }
 
@@ -150,6 +151,7 @@ TEST_F(PortfolioAdTest, OneShowsTimeoutNeverCompletesALaterShow) {
     Show("second");
     RunSeconds(1.1); // The first show's time-out has passed.
     EXPECT_THAT(completions, ElementsAre("first:true"));
+    EXPECT_EQ(TimesHeard("PortfolioAd: Portfolio show timeout: False"), 1);
     RunSeconds(2);
     EXPECT_THAT(completions, ElementsAre("first:true", "second:false"));
 }
