@@ -199,6 +199,7 @@ TEST_F(ClientBilling, EntryChecksRefuseAfterTheCallAndOneOperationRunsAtATime) {
     const Outcome unknown = Initialize(*elsewhere);
     EXPECT_EQ(unknown.code, ErrorOperationFailed);
     EXPECT_EQ(unknown.message, "Failed to select an initialized provider");
+    EXPECT_TRUE(WasLogged("Initialization failed: ErrorOperationFailed, Failed to select an initialized provider"));
 
     // Disposed on the way, it calls nobody back.
     const auto late = std::make_shared<bool>(false);

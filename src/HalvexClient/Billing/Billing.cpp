@@ -1,6 +1,7 @@
 #include "HalvexClient/Billing/Billing.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Names.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Injection/Container.h"
 #include "Engine/Tasks/CompletionSource.h"
@@ -105,7 +106,7 @@ void Billing::Initialize(SuccessCallback onSuccess, ErrorCallback onError,
     _onPendingPurchaseSuccess = std::move(onPendingPurchaseSuccess);
     _initialized = false;
     const ErrorCallback reportFailure = [onError](ErrorCode code, const std::string& message) {
-        LogError(fmt::format("[Billing] Initialization failed: {0}, {1}", static_cast<int>(code), message));
+        LogError(fmt::format("[Billing] Initialization failed: {0}, {1}", EnumName(code), message));
         onError(code, message);
     };
     Run(
