@@ -7,7 +7,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 
 namespace Quorvane::Framework::CurrencyTools {
@@ -40,13 +42,26 @@ std::string FormatCurrency(double amount, std::string_view isoCode) {
     return fmt::format("{:.2f}", amount);
 }
 
+// The cut is made on the shortest decimal text that reads back as the value, which is the amount that was meant:
+// 0.29 is held as 0.28999... in binary, and a cut in binary would make it 0.28.
 double TruncateDecimal(double value, int precision) {
-    const double factor = std::pow(10.0, precision);
-    const double scaled = value * factor;
-    // 0.29 is 28.999... hundredths in binary: a product that is a whole number but for rounding counts as one.
-    const double nearest = std::round(scaled);
-    const bool whole = std::abs(scaled - nearest) <= 1e-9 * std::max(1.0, std::abs(scaled));
-    return (whole ? nearest : std::trunc(scaled)) / factor;
+    if (!std::isfinite(value))
+        return value;
+    std::array<char, 400> buffer{}; // The longest fixed text of a double has 309 digits before the point.
+    char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed).ptr;
+    std::string digits(buffer.data(), end);
+    const std::size_t point = std::min(digits.find('.'), digits.size());
+    if (precision >= 0) {
+        digits.resize(std::min(digits.size(), point + 1 + static_cast<std::size_t>(precision)));
+    } else {
+        digits.resize(point);
+        const std::size_t first = digits.starts_with('-') ? 1 : 0;
+        const std::size_t kept = point - std::min(point - first, static_cast<std::size_t>(-precision));
+        std::fill(digits.begin() + static_cast<std::ptrdiff_t>(kept), digits.end(), '0');
+    }
+    double truncated = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), truncated);
+    return truncated;
 }
 
 std::optional<DateTime> ParseNewsDate(std::string_view text) {

@@ -55,7 +55,8 @@ TEST_F(PurchaseRecords, CurrencyTextsByIsoCode) {
     EXPECT_THAT(CurrencyTools::FormatCurrency(9.99, "USD"), testing::HasSubstr("9.99"));
     EXPECT_EQ(CurrencyTools::FormatCurrency(9.99, "XXX"), "9.99");
 
-    const std::pair<double, double> truncated[] = {{2.349, 2.34}, {-1.239, -1.23}, {0.29, 0.29}, {5, 5}};
+    const std::pair<double, double> truncated[] = {
+        {2.349, 2.34}, {-1.239, -1.23}, {0.29, 0.29}, {5, 5}, {2.3399999999999, 2.33}};
     for (const auto& [value, expected] : truncated)
         EXPECT_DOUBLE_EQ(CurrencyTools::TruncateDecimal(value, 2), expected) << value;
 }
