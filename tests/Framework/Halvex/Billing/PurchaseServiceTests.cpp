@@ -1,5 +1,6 @@
 // The purchase service against the local backend and the desktop store: its start-up, buying each kind of product,
 // the premium and VIP flags through a restart, restoring, and what becomes of a purchase whose consumption failed.
+#include "Engine/Serialization/Json.h"
 #include "Framework/Common/OrbinFrameworkData.h"
 #include "Framework/Halvex/Billing/BillingException.h"
 #include "Framework/Halvex/Billing/Wallet.h"
@@ -12,6 +13,7 @@
 #include "Platform/Store/DesktopStore.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace Quorvane::Framework {
 namespace {
@@ -196,6 +198,38 @@ TEST_F(PurchaseService, APurchaseWhoseAnswerWasLostIsDeliveredOnceByTheNextStart
     Launch();
     EXPECT_TRUE(completed.empty());
     EXPECT_THAT(Iap().Wallet()->GetInventory(), ElementsAre(Pair("coins", 500u)));
+}
+
+TEST_F(PurchaseService, ABuyOrARestoreThatTheBillingRefusesEndsWithoutAPurchaseInProgress) {
+    // The billing's own catalogue loses a product that the service still offers: the billing throws at once.
+    backend.AddFault("catalog", {.tamper = [](std::string& body) {
+                         Json catalogue = ParseJson(body);
+                         Json kept = Json::array();
+                         for (const Json& product : catalogue["products"])
+                             if (product.value("name", "") != "coins_large")
+                                 kept.push_back(product);
+                         catalogue["products"] = kept;
+                         body = catalogue.dump();
+                     }});
+    Finish(Iap().Wallet()->RefreshCatalog());
+    backend.ClearFaults();
+    ASSERT_TRUE(Iap().GetProduct("coins_large"));
+    EXPECT_THROW(Iap().BuyProduct("coins_large", {}, false), ArgumentError);
+    EXPECT_FALSE(Iap().IsPurchaseInProgress());
+
+    // While the billing refreshes the catalogue, it refuses a buy and a restore after the call.
+    const Task<> refresh = Iap().RefreshCatalog();
+    ASSERT_TRUE(Iap().IsOperationInProgress());
+    Iap().BuyProduct("coins_small", {}, false);
+    std::optional<bool> restored;
+    Iap().RestorePurchases([&](bool succeeded) { restored = succeeded; });
+    ASSERT_TRUE(RunUntil([&] { return !failed.empty() && restored.has_value(); }, Minutes));
+    EXPECT_FALSE(Iap().IsPurchaseInProgress());
+    EXPECT_EQ(failed[0].status, OrbinPurchaseStatus::Failed);
+    EXPECT_EQ(failed[0].name, "coins_small");
+    EXPECT_FALSE(*restored);
+    EXPECT_TRUE(completed.empty());
+    ASSERT_TRUE(RunUntil([&] { return refresh.IsDone(); }, Minutes));
 }
 
 TEST_F(PurchaseService, TheCatalogueIsNotRefreshedDuringAPurchaseAndADisposedServiceIsNotReady) {
