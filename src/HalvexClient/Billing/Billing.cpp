@@ -377,6 +377,8 @@ Task<Billing::Outcome> Billing::LoadCatalog(bool includeUpcoming) {
 }
 
 Task<Billing::Outcome> Billing::Settle(bool all) {
+    Outcome outcome;
+    std::vector<PurchaseInfo> cameThrough;
     for (const StorePurchase& purchase : _store->Purchases()) {
         if (purchase.state != Platform::StorePurchaseState::Purchased || (purchase.acknowledged && !all))
             continue;
@@ -390,16 +392,26 @@ Task<Billing::Outcome> Billing::Settle(bool all) {
         const auto credited = co_await Credit(purchase, product, {});
         if (const Failure* failure = std::get_if<Failure>(&credited)) {
             // A receipt that the backend refuses must not hold up the others; any other failure ends the operation.
-            if (failure->code != ErrorOperationFailed)
-                co_return *failure;
+            if (failure->code != ErrorOperationFailed) {
+                outcome = *failure;
+                break;
+            }
             LogError("[Billing] The backend refused a receipt of " + purchase.productId + ": " + failure->message);
             continue;
         }
         FinishInStore(purchase, product);
-        if (!purchase.acknowledged && _onPendingPurchaseSuccess)
-            Tell(_onPendingPurchaseSuccess, InfoOf(purchase, std::get<PurchaseDetails>(credited), product, {}));
+        if (!purchase.acknowledged)
+            cameThrough.push_back(InfoOf(purchase, std::get<PurchaseDetails>(credited), product, {}));
     }
-    co_return std::nullopt;
+    // Whoever hears of a purchase that came through looks for it in the wallet, so the wallet is read first. The
+    // store has let these purchases go, so they are told of even when it cannot be read.
+    if (!cameThrough.empty() && _onPendingPurchaseSuccess) {
+        if (const Outcome loaded = co_await LoadWallet(_includeConsumed))
+            LogError("[Billing] The wallet could not be read after purchases came through: " + loaded->message);
+        for (const PurchaseInfo& info : cameThrough)
+            Tell(_onPendingPurchaseSuccess, info);
+    }
+    co_return outcome;
 }
 
 Task<std::variant<Billing::PurchaseDetails, Billing::Failure>> Billing::Credit(StorePurchase purchase, Product product,

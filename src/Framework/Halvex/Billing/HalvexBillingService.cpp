@@ -222,7 +222,7 @@ bool HalvexBillingService::WasPurchasedBefore(const PurchaseInfo& info) const {
     const std::int64_t gap = static_cast<std::int64_t>(details.created) - static_cast<std::int64_t>(details.purchased);
     const bool before = gap > RestoredAfterSeconds;
     Log(fmt::format("Purchased Date:{0} --- Created Date: {1} --- Time diff: {2} --- isPurchasedBefore: {3}",
-                    ToText(details.purchased), ToText(details.created), gap, before));
+                    ToText(details.purchased), ToText(details.created), gap, before ? "True" : "False"));
     return before;
 }
 

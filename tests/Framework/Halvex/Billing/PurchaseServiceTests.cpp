@@ -1,5 +1,6 @@
 // The purchase service against the local backend and the desktop store: its start-up, buying each kind of product,
 // the premium and VIP flags through a restart, restoring, and what becomes of a purchase whose consumption failed.
+#include "Engine/Core/Files.h"
 #include "Engine/Serialization/Json.h"
 #include "Framework/Common/OrbinFrameworkData.h"
 #include "Framework/Halvex/Billing/BillingException.h"
@@ -198,6 +199,24 @@ TEST_F(PurchaseService, APurchaseWhoseAnswerWasLostIsDeliveredOnceByTheNextStart
     Launch();
     EXPECT_TRUE(completed.empty());
     EXPECT_THAT(Iap().Wallet()->GetInventory(), ElementsAre(Pair("coins", 500u)));
+}
+
+TEST_F(PurchaseService, ANonConsumableCreditedLongAfterTheStoreTookItIsReportedAsRestored) {
+    backend.AddFault("receipts", {.status = 503});
+    Buy("remove_ads");
+    backend.ClearFaults();
+    ASSERT_EQ(failed.size(), 1u);
+    // The store took it three minutes before the backend hears of it, at the next start.
+    Json store = ParseJson(ReadFile(dataFolder.Path() / "store-purchases.json"));
+    for (Json& purchase : store["purchases"])
+        purchase["purchaseTime"] = purchase["purchaseTime"].get<std::int64_t>() - 180;
+    dataFolder.Write("store-purchases.json", store.dump());
+
+    Launch();
+    ASSERT_EQ(completed.size(), 1u);
+    EXPECT_EQ(completed[0].name, "remove_ads");
+    EXPECT_EQ(completed[0].status, OrbinPurchaseStatus::Restored);
+    EXPECT_EQ(TimesHeard("isPurchasedBefore: True"), 1);
 }
 
 TEST_F(PurchaseService, ABuyOrARestoreThatTheBillingRefusesEndsWithoutAPurchaseInProgress) {
