@@ -59,6 +59,7 @@ TEST_F(PurchaseRecords, CurrencyTextsByIsoCode) {
         {2.349, 2.34}, {-1.239, -1.23}, {0.29, 0.29}, {5, 5}, {2.3399999999999, 2.33}};
     for (const auto& [value, expected] : truncated)
         EXPECT_DOUBLE_EQ(CurrencyTools::TruncateDecimal(value, 2), expected) << value;
+    EXPECT_DOUBLE_EQ(CurrencyTools::TruncateDecimal(-1234.5, -2), -1200) << "Tens and hundreds are cut as well.";
 }
 
 TEST_F(PurchaseRecords, NewsDatesReadAsLocalTimesAndSayHowLongAgo) {
