@@ -198,9 +198,11 @@ Task<> Billing::RunPurchase(Product product, PurchaseMeta meta, PurchaseSuccessC
         LogError("[Billing] The purchase could not be credited, and waits for the next refresh: " + failure->message);
         co_return fail(failure->code, Status::Failed);
     }
-    FinishInStore(bought.purchase, product);
     if (const Outcome refreshed = co_await LoadWallet(_includeConsumed))
         LogError("[Billing] The wallet could not be read after a purchase: " + refreshed->message);
+    // Only now that nothing is awaited before the caller hears of it: a purchase that the store holds as finished
+    // is never told again, so one whose end the app did not live to see must stay unfinished there.
+    FinishInStore(bought.purchase, product);
     _busy = false;
     Tell(onSuccess, InfoOf(bought.purchase, std::get<PurchaseDetails>(credited), product, meta));
 }
