@@ -35,6 +35,11 @@ protected:
         _driver.emplace(DriverOptions{.launch = {.dataFolder = data, .backendUrl = _backend->Url()}, .seed = 1});
     }
 
+    void LaunchOffline() {
+        _driver.reset();
+        _driver.emplace(DriverOptions{.launch = {.dataFolder = home, .offline = true}, .seed = 1});
+    }
+
     /// The process ends in the middle of whatever it does, without a word to the backend.
     void Kill() { _driver.reset(); }
 
@@ -106,6 +111,15 @@ TEST_F(PurchaseFlow, BuyingRemovesTheAdsAtOnceAndForGood) {
     EXPECT_TRUE(Shows("Ads removed"));
     EXPECT_THAT(Texts(), Not(Contains(HasSubstr("2,99\u00A0€"))));
     EXPECT_EQ(Credited(), (Rows{{"remove_ads"}}));
+}
+
+TEST_F(PurchaseFlow, OfflineNothingCanBeBoughtOrRestored) {
+    LaunchOffline();
+    OpenSettings();
+    ASSERT_TRUE(Shows("Remove ads"));
+    EXPECT_THAT(Texts(), Not(Contains(HasSubstr("\u00A0€")))) << "No price without the store's catalogue.";
+    EXPECT_FALSE(CanTap("RemoveAdsButton"));
+    EXPECT_FALSE(CanTap("RestorePurchasesButton"));
 }
 
 TEST_F(PurchaseFlow, RestoringOnAFreshDataFolderWithTheStoresReceiptBringsThePurchaseBack) {
