@@ -91,7 +91,10 @@ TEST_F(PrivacyRoutes, TheTermsAreOpenToAllInEitherLanguage) {
     EXPECT_EQ(english.status, 200);
     EXPECT_THAT(english.body, HasSubstr("Terms of service"));
     EXPECT_THAT(english.body, HasSubstr("id=\"privacy\""));
-    EXPECT_THAT(Ask("GET", "/terms/index.html?locale=de_AT").body, HasSubstr("Nutzungsbedingungen"));
+    const std::string german = Ask("GET", "/terms/index.html?locale=de_AT").body;
+    EXPECT_THAT(german, HasSubstr("Nutzungsbedingungen"));
+    for (const std::string& page : {english.body, german}) // Both tell where the store's receipts are kept.
+        EXPECT_THAT(page, HasSubstr("store-purchases.json"));
 }
 
 } // namespace

@@ -199,9 +199,11 @@ Task<> Billing::RunPurchase(Product product, PurchaseMeta meta, PurchaseSuccessC
         LogError("[Billing] The purchase could not be credited, and waits for the next refresh: " + failure->message);
         co_return fail(failure->code, Status::Failed);
     }
-    FinishInStore(bought.purchase, product);
     if (const Outcome refreshed = co_await LoadWallet(_includeConsumed))
         LogError("[Billing] The wallet could not be read after a purchase: " + refreshed->message);
+    // Only now that nothing is awaited before the caller hears of it: a purchase that the store holds as finished
+    // is never told again, so one whose end the app did not live to see must stay unfinished there.
+    FinishInStore(bought.purchase, product);
     _busy = false;
     Tell(onSuccess, InfoOf(bought.purchase, std::get<PurchaseDetails>(credited), product, meta));
 }
@@ -377,8 +379,13 @@ Task<Billing::Outcome> Billing::LoadCatalog(bool includeUpcoming) {
 }
 
 Task<Billing::Outcome> Billing::Settle(bool all) {
+    struct CameThrough {
+        StorePurchase purchase;
+        Product product;
+        PurchaseInfo info;
+    };
     Outcome outcome;
-    std::vector<PurchaseInfo> cameThrough;
+    std::vector<CameThrough> cameThrough;
     for (const StorePurchase& purchase : _store->Purchases()) {
         if (purchase.state != Platform::StorePurchaseState::Purchased || (purchase.acknowledged && !all))
             continue;
@@ -399,17 +406,23 @@ Task<Billing::Outcome> Billing::Settle(bool all) {
             LogError("[Billing] The backend refused a receipt of " + purchase.productId + ": " + failure->message);
             continue;
         }
-        FinishInStore(purchase, product);
-        if (!purchase.acknowledged)
-            cameThrough.push_back(InfoOf(purchase, std::get<PurchaseDetails>(credited), product, {}));
+        if (purchase.acknowledged)
+            FinishInStore(purchase, product);
+        else
+            cameThrough.push_back(
+                {purchase, product, InfoOf(purchase, std::get<PurchaseDetails>(credited), product, {})});
     }
-    // Whoever hears of a purchase that came through looks for it in the wallet, so the wallet is read first. The
-    // store has let these purchases go, so they are told of even when it cannot be read.
-    if (!cameThrough.empty() && _onPendingPurchaseSuccess) {
+    // Whoever hears of a purchase that came through looks for it in the wallet, so the wallet is read first. Only then
+    // does the store let these purchases go, in the step that tells of them: one whose end the app did not live to see
+    // stays unfinished there and is sent again at the next start. They are told of even when the wallet cannot be read.
+    if (!cameThrough.empty()) {
         if (const Outcome loaded = co_await LoadWallet(_includeConsumed))
             LogError("[Billing] The wallet could not be read after purchases came through: " + loaded->message);
-        for (const PurchaseInfo& info : cameThrough)
-            Tell(_onPendingPurchaseSuccess, info);
+        for (const CameThrough& each : cameThrough) {
+            FinishInStore(each.purchase, each.product);
+            if (_onPendingPurchaseSuccess)
+                Tell(_onPendingPurchaseSuccess, each.info);
+        }
     }
     co_return outcome;
 }

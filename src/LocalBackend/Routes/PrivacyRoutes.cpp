@@ -105,6 +105,14 @@ Datenordner.</li>
 <p>Du kannst im Spiel verlangen, dass das Backend löscht, was es über dich speichert. Es tut das bei seinem ersten
 Start sieben Tage später, wenn du nicht vorher abbrichst. Was das Spiel in seinem Datenordner hat, bleibt, bis du den
 Ordner löschst.</p>
+<h2 id="purchases">Deine Käufe</h2>
+<p>Der Laden dieses Spiels ist nachgebildet: Ein Kauf kostet nichts, und es wird kein Geld abgebucht.</p>
+<ul>
+<li>Die Belege deiner Käufe bewahrt der Laden in <code>store-purchases.json</code> im Datenordner des Spiels auf.</li>
+<li>Das Spiel schickt jeden Beleg an das Backend und sonst an niemanden. Das Backend schreibt dir jeden Beleg einmal
+gut, auch wenn er öfter kommt, etwa nach einem Kauf, dessen Ende das Spiel nicht mehr erlebt hat. Es bewahrt den Kauf
+in seinem Zustand auf und von dem Token, das den Beleg beweist, nur einen Hash.</li>
+</ul>
 <h2 id="options">Deine Wahl</h2>
 <p>Deine Antworten bewahrt das Backend auf. Fragt das Spiel erneut, ersetzt deine neue Antwort die alte.</p>
 </body></html>
@@ -124,6 +132,14 @@ game's data folder.</li>
 </ul>
 <p>You can ask in the game for the backend to erase what it keeps of you. It does so when it first starts seven days
 later, unless you cancel first. What the game keeps in its data folder stays until you delete the folder.</p>
+<h2 id="purchases">Your purchases</h2>
+<p>This game's store is simulated: a purchase costs nothing, and no money is charged.</p>
+<ul>
+<li>The store keeps the receipts of your purchases in <code>store-purchases.json</code> in the game's data folder.</li>
+<li>The game sends each receipt to the backend and to no one else. The backend credits you with each receipt once,
+however often it comes, for instance after a purchase whose end the game did not live to see. It keeps the purchase in
+its state, and of the token that proves the receipt only a hash.</li>
+</ul>
 <h2 id="options">Your choices</h2>
 <p>The backend keeps your answers. When the game asks again, your new answer takes the place of the old one.</p>
 </body></html>

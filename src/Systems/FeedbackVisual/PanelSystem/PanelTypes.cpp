@@ -2,6 +2,7 @@
 #include "Engine/Serialization/TypeRegistry.h"
 #include "Systems/FeedbackVisual/PanelSystem/Buttons/CustomToggleButtonBehaviour.h"
 #include "Systems/FeedbackVisual/PanelSystem/Buttons/PrivacyButtons.h"
+#include "Systems/FeedbackVisual/PanelSystem/Buttons/PurchaseButtons.h"
 #include "Systems/FeedbackVisual/PanelSystem/Buttons/ToggleButtons.h"
 #include "Systems/FeedbackVisual/PanelSystem/CanvasHandler.h"
 #include "Systems/FeedbackVisual/PanelSystem/PanelAnimations.h"
@@ -34,6 +35,7 @@ void RegisterPanelTypes(TypeRegistry& types) {
               CustomToggleButtonBehaviour>();
     types.Add<SettingsButton, SoundToggleButton, HapticToggleButton, SettingsPopupButton, AuthenticationButton>();
     types.Add<PrivacyPageButton, EraseDataButton, ConsentOptionsButton>();
+    types.Add<RemoveAdsButton, RestorePurchasesButton>();
 }
 
 } // namespace Quorvane
