@@ -267,5 +267,39 @@ TEST_F(ClientBilling, APurchaseWhoseAnswerWasNeverSeenIsCreditedOnceAtTheNextSta
     }
 }
 
+TEST_F(ClientBilling, APurchaseCreditedAtAStartThatDiesBeforeTellingIsToldOfAtTheStartAfter) {
+    StartEngine();
+    auto billing = NewBilling(LoggedInSession());
+    ASSERT_FALSE(Initialize(*billing).code);
+    Store().SetHeadlessMode(true);
+    backend.AddFault("receipts", {.cutAfter = 0});
+    EXPECT_TRUE(Buy(*billing, "coins_small").code);
+    backend.ClearFaults();
+
+    // The next start credits the receipt and dies while it reads the wallet back.
+    billing.reset();
+    StartEngine();
+    backend.RecordRequests();
+    const std::size_t wallets = backend.Received("wallet").size();
+    const std::size_t receipts = backend.Received("receipts").size();
+    backend.AddFault("wallet", {.silent = true});
+    billing = NewBilling(LoggedInSession(true));
+    billing->Initialize([] {}, [](BillingErrorCode, const std::string&) {},
+                        [this](const BillingPurchaseInfo& info) { recovered.push_back(info); });
+    ASSERT_TRUE(RunUntil([&] { return backend.Received("wallet").size() == wallets + 1; }));
+    ASSERT_EQ(backend.Received("receipts").size(), receipts + 1);
+    EXPECT_EQ(Store().Purchases().size(), 1u) << "Unfinished in the store until the game has heard of it.";
+    billing.reset();
+    backend.ClearFaults();
+    EXPECT_TRUE(recovered.empty());
+
+    StartEngine();
+    billing = NewBilling(LoggedInSession(true));
+    ASSERT_FALSE(Initialize(*billing).code);
+    EXPECT_EQ(Coins(*billing), 500u);
+    EXPECT_EQ(recovered.size(), 1u) << "The store still held the purchase as unfinished.";
+    EXPECT_TRUE(Store().Purchases().empty());
+}
+
 } // namespace
 } // namespace Quorvane::Veltra::Halvex
