@@ -7,11 +7,11 @@
 #include "Engine/Rendering/Gl/GlRenderer.h"
 #include "Engine/Rendering/Gl/OffscreenContext.h"
 #include "Engine/Rendering/RenderSystem.h"
+#include "Engine/Scene/SceneManager.h"
 #include "Engine/Serialization/Mapping.h"
 #include "Engine/Text/Numbers.h"
 #include "Engine/Text/Strings.h"
 #include "Engine/Time/Time.h"
-#include "Engine/Scene/SceneManager.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UiSystem.h"
@@ -122,10 +122,9 @@ bool Driver::Succeeded() {
 void Driver::Dispatch(std::string_view line, JsonWriter& answer) {
     using Command = void (Driver::*)(std::string_view, JsonWriter&);
     static constexpr std::pair<std::string_view, Command> Commands[] = {
-        {"start", &Driver::Start},   {"drag", &Driver::Drag}, {"settle", &Driver::Settle},
-        {"tap", &Driver::Tap},       {"wait", &Driver::Wait}, {"pause", &Driver::Pause},
-        {"resume", &Driver::Resume}, {"shot", &Driver::Shot}, {"state", &Driver::State},
-        {"ad", &Driver::Ad},         {"inset", &Driver::Inset},
+        {"start", &Driver::Start}, {"drag", &Driver::Drag},   {"settle", &Driver::Settle}, {"tap", &Driver::Tap},
+        {"wait", &Driver::Wait},   {"pause", &Driver::Pause}, {"resume", &Driver::Resume}, {"shot", &Driver::Shot},
+        {"state", &Driver::State}, {"ad", &Driver::Ad},       {"inset", &Driver::Inset},
     };
     const std::string_view word = line.substr(0, line.find_first_of(" \t"));
     for (const auto& [name, command] : Commands) {

@@ -56,9 +56,9 @@ float Canvas::ScaleFactor() const {
 Matrix4 Canvas::WorldToScreenMatrix() const {
     const Canvas& root = RootCanvas();
     const float scale = root.ScaleFactor();
-    const Matrix4 localToScreen = glm::translate(
-        glm::scale(glm::translate(Matrix4(1), Vector3(ScreenArea().Min(), 0)), {scale, scale, 1}),
-        Vector3(-root.GetRectTransform().GetRect().Min(), 0));
+    const Matrix4 localToScreen =
+        glm::translate(glm::scale(glm::translate(Matrix4(1), Vector3(ScreenArea().Min(), 0)), {scale, scale, 1}),
+                       Vector3(-root.GetRectTransform().GetRect().Min(), 0));
     return localToScreen * root.Owner().WorldToLocal();
 }
 

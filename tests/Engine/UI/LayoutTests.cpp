@@ -85,7 +85,8 @@ TEST_F(UiLayoutTest, ACameraCanvasFillsItsCamerasView) {
 TEST_F(UiLayoutTest, ABottomInsetIsLeftEmptyButByACanvasThatCoversIt) {
     SceneObject& fill = Spawn(R"({"components": {"Image": {}}})", &canvas);
     SceneObject& bottom = Spawn(R"({"components": {"Image": {}, "RectTransform":
-        {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0], "size": [240, 120]}}})", &canvas);
+        {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0], "size": [240, 120]}}})",
+                                &canvas);
     auto& ui = Get<UiSystem>();
     Get<Screen>().SetBottomInset(160);
     RunFrames();
