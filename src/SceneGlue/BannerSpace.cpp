@@ -1,7 +1,6 @@
 #include "SceneGlue/BannerSpace.h"
 
 #include "Engine/Application/Screen.h"
-#include "Engine/Core/Runtime.h"
 #include "Engine/Injection/Injector.h"
 #include "Framework/Gateway/IOrbinFrameworkGateway.h"
 #include "Framework/Providers/IAdProvider.h"
@@ -9,53 +8,40 @@
 #include <utility>
 
 namespace Quorvane {
-namespace {
-
-Framework::IAdProvider* AdsOf(const Framework::IOrbinFrameworkGateway* gateway) {
-    return gateway ? gateway->Services().ad : nullptr;
-}
-
-void SetInset(float pixels) {
-    Runtime::Current().Get<Screen>().SetBottomInset(pixels);
-}
-
-} // namespace
 
 void BannerSpace::Inject(Injector& injector) {
     injector.FillIfBound(_gateway);
+    injector.Fill(_screen);
 }
 
 void BannerSpace::OnEnable() {
-    Framework::IAdProvider* ads = AdsOf(_gateway.Get());
-    if (!ads)
-        return;
-    // The banner may have loaded before this scene did.
-    _bannerHeight = ads->TryGetBannerHeight(true);
-    KeepWhileEnabled(ads->OnBannerLoaded.Subscribe([this](float /*height*/, float safeHeight) {
-        _bannerHeight = safeHeight;
-        Apply();
-    }));
-    KeepWhileEnabled(ads->OnBannerFailed.Subscribe([this] {
-        _bannerHeight.reset();
-        Apply();
-    }));
-    Apply();
+    if (Framework::IAdProvider* ads = Ads()) {
+        KeepWhileEnabled(ads->OnBannerLoaded.Subscribe([this](float, float) { Keep(BannerHeight()); }));
+        KeepWhileEnabled(ads->OnBannerFailed.Subscribe([this] { Keep(BannerHeight()); }));
+    }
+    Keep(BannerHeight());
 }
 
 void BannerSpace::OnDisable() {
-    _bannerHeight.reset();
-    Apply();
+    Keep(0);
 }
 
 void BannerSpace::Tick() {
-    Apply();
+    Keep(BannerHeight());
 }
 
-void BannerSpace::Apply() {
-    const Framework::IAdProvider* ads = AdsOf(_gateway.Get());
-    const float wanted = ads && _bannerHeight && ads->IsBannerShowing() ? *_bannerHeight : 0;
-    if (wanted != std::exchange(_applied, wanted))
-        SetInset(wanted);
+Framework::IAdProvider* BannerSpace::Ads() const {
+    return _gateway ? _gateway->Services().ad : nullptr;
+}
+
+float BannerSpace::BannerHeight() const {
+    const Framework::IAdProvider* ads = Ads();
+    return ads && ads->IsBannerShowing() ? ads->TryGetBannerHeight(true).value_or(0) : 0;
+}
+
+void BannerSpace::Keep(float pixels) {
+    if (pixels != std::exchange(_kept, pixels))
+        _screen->SetBottomInset(pixels);
 }
 
 } // namespace Quorvane

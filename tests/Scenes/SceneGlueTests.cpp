@@ -172,6 +172,11 @@ protected:
     }
 
     float Inset() { return Get<Screen>().BottomInset(); }
+    /// As the ad service does: it keeps the heights and then tells.
+    void Load(float height, float safeHeight) {
+        loadedHeight = safeHeight;
+        gateway->ads.OnBannerLoaded.Raise(height, safeHeight);
+    }
 
     static constexpr std::string_view Space = R"({"components": {"BannerSpace": {}}})";
     bool showing = false;
@@ -182,8 +187,7 @@ TEST_F(BannerRoom, TheContentMovesUpWhileALoadedBannerShowsAndBackWhenItFailsOrH
     SceneObject& canvas = Spawn(R"({"components": {"Canvas": {}}, "children": [{"components": {"Image": {}}}]})");
     SceneObject& space = Spawn(Space);
     auto& ui = Get<UiSystem>();
-    gateway->ads.OnBannerLoaded.Raise(150, 180);
-    RunFrames();
+    Load(150, 180);
     EXPECT_EQ(Inset(), 0) << "loaded, but hidden";
 
     showing = true;
@@ -197,10 +201,11 @@ TEST_F(BannerRoom, TheContentMovesUpWhileALoadedBannerShowsAndBackWhenItFailsOrH
     EXPECT_EQ(Inset(), 0) << "hidden";
     showing = true;
     RunFrames();
+    loadedHeight.reset();
     gateway->ads.OnBannerFailed.Raise();
     EXPECT_EQ(Inset(), 0) << "failed, or destroyed for a premium player";
-    gateway->ads.OnBannerLoaded.Raise(100, 130);
-    EXPECT_EQ(Inset(), 130);
+    Load(100, 130);
+    EXPECT_EQ(Inset(), 130) << "at once";
     space.SetActive(false);
     EXPECT_EQ(Inset(), 0);
 }
