@@ -49,6 +49,10 @@ void AddOptions(CLI::App& parser, LaunchOptions& options) {
         parser.add_option("--backend", options.backendUrl, "Use this backend in place of the local one");
     backend->type_name("URL")->check(CheckWebUrl);
     parser.add_flag("--offline", options.offline, "Behave as a device without a network")->excludes(backend);
+    parser.add_option("--config", options.configurationFile, "The remote configuration that the local backend serves")
+        ->type_name("FILE")
+        ->check(CLI::ExistingFile)
+        ->excludes(backend);
     parser
         .add_option_function<std::string>(
             "--size", [&options](const std::string& text) { options.size = ParseSize(text); },

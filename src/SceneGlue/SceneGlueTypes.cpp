@@ -2,6 +2,7 @@
 
 #include "Engine/Serialization/TypeRegistry.h"
 #include "SceneGlue/ApplicationPauseInterstitialHandler.h"
+#include "SceneGlue/BannerSpace.h"
 #include "SceneGlue/CanvasCameraHandler.h"
 #include "SceneGlue/MainSceneInstaller.h"
 #include "SceneGlue/PlatformDependencyHandler.h"
@@ -11,7 +12,7 @@ namespace Quorvane {
 
 void RegisterSceneGlueTypes(TypeRegistry& types) {
     types.Add<MainSceneInstaller, CanvasCameraHandler, ApplicationPauseInterstitialHandler, RewardedAvailabilityChecker,
-              PlatformDependencyHandler>();
+              PlatformDependencyHandler, BannerSpace>();
 }
 
 } // namespace Quorvane

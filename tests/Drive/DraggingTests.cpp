@@ -118,6 +118,22 @@ TEST_F(Dragging, ThePlaceOfALeavingPurseIsFreeOnceItSlidesAway) {
     EXPECT_EQ(PivotOf(Settled()["purses"][1]), Cell(3, 0));
 }
 
+TEST_F(Dragging, TheBoardMovesUpAboveABottomInsetAndStillFollowsTheFinger) {
+    Play(R"({"floor": ["....", "....", "...."], "gates": [{"colour": "blue", "cells": [[4, 0]], "direction": "right"}],
+             "purses": [{"colour": "blue", "cells": [[0, 0]], "coins": ["blue"]}]})");
+    const Vector2 nearBefore = Over({0, 0});
+    Do("inset 240");
+    Do("wait 0.1");
+    const Rect above = Engine().Get<Screen>().ContentArea();
+    for (const Cell corner : {Cell(0, 0), Cell(3, 0), Cell(0, 2), Cell(3, 2)}) {
+        const Vector2 point = Over(corner);
+        EXPECT_EQ(point, glm::clamp(point, above.Min(), above.Max())) << corner.x << ',' << corner.y;
+    }
+    EXPECT_GT(Over({0, 0}).y, nearBefore.y);
+    Do("drag 0,0 3,0");
+    EXPECT_EQ(Settled()["purses"][0]["gone"], true);
+}
+
 TEST_F(Dragging, TheLargestBoardIsAllOnScreenAndItsFarthestWallIsSeen) {
     const std::vector<std::string> rows(32, std::string(32, '.'));
     State snake = State::array({{0, 30}});

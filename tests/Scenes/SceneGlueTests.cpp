@@ -1,6 +1,8 @@
+#include "Engine/Application/Screen.h"
 #include "Engine/Injection/Container.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/UiSystem.h"
 #include "Framework/Configs/OrbinFrameworkConfigs.h"
 #include "Framework/Configs/OrbinStandardSetupConfigs.h"
 #include "GameSupport/GatewayWithAds.h"
@@ -14,6 +16,7 @@ namespace {
 
 using ::testing::_;
 using ::testing::Return;
+using ::testing::ReturnPointee;
 
 Task<bool> ShownAtOnce() {
     co_return true;
@@ -159,6 +162,69 @@ TEST_F(RewardedSwitch, WithoutAnAdServiceThereIsNoRewardedVideoAndNoInterstitial
     EXPECT_EQ(Active(root), withoutAd);
     StayAway(100);
     EXPECT_TRUE(WasLogged("Will try show interstitial!"));
+}
+
+class BannerRoom : public SceneGlue {
+protected:
+    BannerRoom() {
+        ON_CALL(gateway->ads, IsBannerShowing()).WillByDefault(ReturnPointee(&showing));
+        ON_CALL(gateway->ads, TryGetBannerHeight(true)).WillByDefault(ReturnPointee(&loadedHeight));
+    }
+
+    float Inset() { return Get<Screen>().BottomInset(); }
+    /// As the ad service does: it keeps the heights and then tells.
+    void Load(float height, float safeHeight) {
+        loadedHeight = safeHeight;
+        gateway->ads.OnBannerLoaded.Raise(height, safeHeight);
+    }
+
+    static constexpr std::string_view Space = R"({"components": {"BannerSpace": {}}})";
+    bool showing = false;
+    std::optional<float> loadedHeight;
+};
+
+TEST_F(BannerRoom, TheContentMovesUpWhileALoadedBannerShowsAndBackWhenItFailsOrHides) {
+    SceneObject& canvas = Spawn(R"({"components": {"Canvas": {}}, "children": [{"components": {"Image": {}}}]})");
+    SceneObject& space = Spawn(Space);
+    auto& ui = Get<UiSystem>();
+    Load(150, 180);
+    EXPECT_EQ(Inset(), 0) << "loaded, but hidden";
+
+    showing = true;
+    RunFrames();
+    EXPECT_EQ(Inset(), 180);
+    EXPECT_EQ(ui.ObjectAt({270, 170}), nullptr);
+    EXPECT_EQ(ui.ObjectAt({270, 190}), canvas.Children().front().get());
+
+    showing = false;
+    RunFrames();
+    EXPECT_EQ(Inset(), 0) << "hidden";
+    showing = true;
+    RunFrames();
+    loadedHeight.reset();
+    gateway->ads.OnBannerFailed.Raise();
+    EXPECT_EQ(Inset(), 0) << "failed, or destroyed for a premium player";
+    Load(100, 130);
+    EXPECT_EQ(Inset(), 130) << "at once";
+    space.SetActive(false);
+    EXPECT_EQ(Inset(), 0);
+}
+
+TEST_F(BannerRoom, ABannerThatLoadedBeforeTheSceneIsMadeRoomForAndAnInsetSetByAnotherStays) {
+    showing = true;
+    loadedHeight = 200;
+    SceneObject& with = Spawn(Space);
+    EXPECT_EQ(Inset(), 200);
+    with.SetActive(false);
+    EXPECT_EQ(Inset(), 0);
+
+    gateway->services.ad = nullptr;
+    SceneObject& without = Spawn(Space);
+    Get<Screen>().SetBottomInset(120);
+    RunFrames();
+    EXPECT_EQ(Inset(), 120);
+    without.SetActive(false);
+    EXPECT_EQ(Inset(), 120);
 }
 
 TEST_F(SceneGlue, APlatformSwitchKeepsItsObjectOnlyOnATickedPlatform) {

@@ -1,24 +1,31 @@
 #include "Drive/Driver.h"
 
 #include "Engine/Application/Application.h"
+#include "Engine/Application/Screen.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Rendering/Gl/GlRenderer.h"
 #include "Engine/Rendering/Gl/OffscreenContext.h"
 #include "Engine/Rendering/RenderSystem.h"
+#include "Engine/Scene/SceneManager.h"
 #include "Engine/Serialization/Mapping.h"
 #include "Engine/Text/Numbers.h"
 #include "Engine/Text/Strings.h"
 #include "Engine/Time/Time.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
 #include "Engine/UI/UiSystem.h"
 #include "Game/Game.h"
 #include "GameDesign/GameLevel.h"
+#include "Platform/Ads/DesktopAdMediationSdk.h"
 #include "Systems/Core/LevelSystem/LevelService.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 
 namespace Quorvane {
 namespace {
@@ -39,6 +46,34 @@ GameDesign::Cell ParseCell(std::string_view text) {
     if (parts.size() != 2 || !x || !z)
         throw ArgumentError(fmt::format("\"{}\" is no cell; expected X,Z", text));
     return {*x, *z};
+}
+
+/// A full-screen test ad of the desktop ad SDK, as the screen shows it.
+struct ShownTestAd {
+    std::string kind;
+    /// Seconds until it has been watched to the end.
+    double countdown = 0;
+};
+
+std::optional<ShownTestAd> FindTestAd(Runtime& engine) {
+    // The titles that the test ads show, and the names of their formats.
+    constexpr std::array<std::pair<std::string_view, std::string_view>, 3> Kinds = {
+        {{"Interstitial", "interstitial"}, {"Rewarded video", "rewarded"}, {"App-open ad", "app_open"}}};
+    const auto roots = engine.Scenes().Persistent().Objects();
+    const auto found = std::ranges::find(roots, "TestAd", [](const auto& root) { return root->Name(); });
+    const SceneObject* view = found == roots.end() ? nullptr : found->get();
+    const SceneObject* kind = view ? view->FindChild("TestAdCreative/Kind") : nullptr;
+    const SceneObject* progress = view ? view->FindChild("Track/Progress") : nullptr;
+    if (!kind || !progress || !view->IsActiveInHierarchy())
+        return std::nullopt;
+    ShownTestAd shown{kind->Require<Text>().PlainText()};
+    for (const auto& [title, format] : Kinds) {
+        if (shown.kind == title)
+            shown.kind = format;
+    }
+    const double watched = progress->Require<Image>().FillAmount();
+    shown.countdown = std::round((1 - watched) * Platform::DesktopAdMediationSdk::CountdownSeconds * 100) / 100;
+    return shown;
 }
 
 /// Spaced as a person would write it, so that a search for `"ok": true` finds it.
@@ -87,9 +122,9 @@ bool Driver::Succeeded() {
 void Driver::Dispatch(std::string_view line, JsonWriter& answer) {
     using Command = void (Driver::*)(std::string_view, JsonWriter&);
     static constexpr std::pair<std::string_view, Command> Commands[] = {
-        {"start", &Driver::Start},   {"drag", &Driver::Drag}, {"settle", &Driver::Settle},
-        {"tap", &Driver::Tap},       {"wait", &Driver::Wait}, {"pause", &Driver::Pause},
-        {"resume", &Driver::Resume}, {"shot", &Driver::Shot}, {"state", &Driver::State},
+        {"start", &Driver::Start}, {"drag", &Driver::Drag},   {"settle", &Driver::Settle}, {"tap", &Driver::Tap},
+        {"wait", &Driver::Wait},   {"pause", &Driver::Pause}, {"resume", &Driver::Resume}, {"shot", &Driver::Shot},
+        {"state", &Driver::State}, {"ad", &Driver::Ad},       {"inset", &Driver::Inset},
     };
     const std::string_view word = line.substr(0, line.find_first_of(" \t"));
     for (const auto& [name, command] : Commands) {
@@ -124,9 +159,10 @@ void Driver::RunUntil(std::string_view what, const std::function<bool()>& isOver
 
 void Driver::Start(std::string_view, JsonWriter&) {
     RequireForeground();
-    // The buttons that say yes in the system's dialog, the age check, the GDPR dialog and the consent platform's.
-    constexpr std::array<std::string_view, 4> Agreeing = {"DialogConfirm", "AgeContinue", "GdprAccept",
-                                                          "ConsentAcceptAll"};
+    // The buttons that say yes in the system's dialog, the age check, the GDPR dialog and the consent platform's, and
+    // the one that closes a test ad, such as the app-open ad of a cold start.
+    constexpr std::array<std::string_view, 5> Agreeing = {"DialogConfirm", "AgeContinue", "GdprAccept",
+                                                          "ConsentAcceptAll", "TestAdClose"};
     RunUntil("a level takes touches", [this, &Agreeing] {
         for (const std::string_view name : Agreeing) {
             if (const auto accept = Engine().Get<UiSystem>().FindTappable(name))
@@ -136,6 +172,49 @@ void Driver::Start(std::string_view, JsonWriter&) {
     });
     // The navigation mesh and the display follow in the next frames.
     Engine().RunFrame();
+    Engine().RunFrame();
+}
+
+void Driver::Ad(std::string_view action, JsonWriter& answer) {
+    if (action == "watch" || action == "close") {
+        RequireForeground();
+        if (!FindTestAd(Engine()))
+            throw InvalidOperationError("no test ad is on the screen");
+        if (action == "watch")
+            RunUntil("the test ad has been watched", [this] {
+                const auto shown = FindTestAd(Engine());
+                return !shown || shown->countdown <= 0;
+            });
+        CloseTestAd();
+    } else if (!action.empty()) {
+        throw ArgumentError(fmt::format("\"{}\" is no action on an ad; expected watch or close", action));
+    }
+    const auto shown = FindTestAd(Engine());
+    answer.Key("ad");
+    Codec<std::string>::Write(shown ? shown->kind : "none", answer);
+    if (shown) {
+        answer.Key("countdown");
+        Codec<double>::Write(shown->countdown, answer);
+    }
+}
+
+void Driver::CloseTestAd() {
+    if (FindTestAd(Engine())) {
+        const auto close = Engine().Get<UiSystem>().FindTappable("TestAdClose");
+        if (!close)
+            throw InvalidOperationError("the test ad cannot be closed");
+        _hand.Tap(close->screenPoint);
+    }
+    // The ad is taken away at the end of the frame, and its format hears of it in the next.
+    Engine().RunFrame();
+    Engine().RunFrame();
+}
+
+void Driver::Inset(std::string_view pixels, JsonWriter&) {
+    const auto inset = ParseInteger<std::int32_t>(pixels);
+    if (!inset || *inset < 0)
+        throw ArgumentError(fmt::format("\"{}\" is no number of pixels", pixels));
+    Engine().Get<Screen>().SetBottomInset(static_cast<float>(*inset));
     Engine().RunFrame();
 }
 

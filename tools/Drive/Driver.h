@@ -43,9 +43,12 @@ private:
     void Resume(std::string_view, JsonWriter& answer);
     void Shot(std::string_view file, JsonWriter& answer);
     void State(std::string_view, JsonWriter& answer);
+    void Ad(std::string_view action, JsonWriter& answer);
+    void Inset(std::string_view pixels, JsonWriter& answer);
 
     void Dispatch(std::string_view line, JsonWriter& answer);
     void RequireForeground();
+    void CloseTestAd();
     void LetThePurseCatchUp();
     void StandIn(const std::filesystem::path& levelFile);
     /// Runs frames until `isOver`, and throws when that takes too long.

@@ -17,12 +17,6 @@ std::optional<int> ParseDriverOptions(int argc, char** argv, DriverOptions& opti
         parser.add_option("--seed", options.seed, "The same seed and commands give the same game")->type_name("N");
         parser.add_option("--level", options.levelFile, "Play this level in place of the queue's head")
             ->type_name("FILE");
-        parser
-            .add_option("--config", options.launch.configurationFile,
-                        "The remote configuration that the local backend serves")
-            ->type_name("FILE")
-            ->check(CLI::ExistingFile)
-            ->excludes("--backend");
     });
 }
 

@@ -3,6 +3,9 @@
 
 #include "Engine/Math/Geometry.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Quorvane {
 
 enum class ScreenOrientation { AutoRotation, Portrait, Landscape };
@@ -19,7 +22,7 @@ public:
     ScreenOrientation Orientation() const {
         return _size.x > _size.y ? ScreenOrientation::Landscape : ScreenOrientation::Portrait;
     }
-    /// Also makes the whole screen the safe area.
+    /// Also makes the whole screen the safe area. The bottom inset stays.
     void SetSize(Vector2Int size) {
         _size = glm::max(size, 1);
         _safeArea = Rect::Between({0, 0}, _size);
@@ -33,10 +36,21 @@ public:
     Rect SafeArea() const { return _safeArea; }
     void SetSafeArea(Rect area) { _safeArea = area; }
 
+    /// Pixels along the bottom that something drawn over the game keeps for itself, such as an ad banner: root
+    /// canvases and cameras' views lie above them. 0 by default; at most the height less one pixel.
+    float BottomInset() const { return std::min(_bottomInset, static_cast<float>(_size.y - 1)); }
+    void SetBottomInset(float pixels) { _bottomInset = std::isfinite(pixels) ? std::max(pixels, 0.0f) : 0; }
+    /// The screen less the bottom inset.
+    Rect ContentArea() const {
+        const float inset = BottomInset();
+        return {0, inset, static_cast<float>(_size.x), static_cast<float>(_size.y) - inset};
+    }
+
 private:
     Vector2Int _size{1};
     float _dpi = 0;
     Rect _safeArea;
+    float _bottomInset = 0;
 };
 
 } // namespace Quorvane

@@ -13,8 +13,17 @@ namespace {
 /// Keeps the projection from collapsing.
 constexpr float SmallestLength = 1e-4f;
 
-Vector3 ScreenScale() {
-    return {RenderSystem::Current().ScreenSize(), 1};
+Rect ViewArea() {
+    return RenderSystem::Current().ContentArea();
+}
+
+/// Squeezes the clip space of the view area into the part of the screen's that it covers. The rest of the screen
+/// still shows the scene, which whatever holds the inset draws over.
+Matrix4 ViewAreaToScreenClip(const Rect& area) {
+    const Vector2 screen = RenderSystem::Current().ScreenSize();
+    const Vector2 scale = area.Size() / screen;
+    const Vector2 centre = area.Center() / screen * 2.0f - 1.0f;
+    return glm::scale(glm::translate(Matrix4(1), {centre, 0}), {scale, 1});
 }
 
 } // namespace
@@ -40,8 +49,8 @@ float Camera::FarClip() const {
 }
 
 float Camera::Aspect() const {
-    const Vector3 size = ScreenScale();
-    return size.x / size.y;
+    const Rect area = ViewArea();
+    return area.width / area.height;
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
@@ -56,11 +65,13 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
 }
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
-    return screen / ScreenScale();
+    const Rect area = ViewArea();
+    return {(Vector2(screen) - area.Min()) / area.Size(), screen.z};
 }
 
 Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
-    return viewport * ScreenScale();
+    const Rect area = ViewArea();
+    return {area.Min() + Vector2(viewport) * area.Size(), viewport.z};
 }
 
 Ray Camera::ScreenPointToRay(Vector2 screen) const {
@@ -74,7 +85,8 @@ Matrix4 Camera::WorldToClip() const {
     const Matrix4 projection =
         _orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, NearClip(), FarClip())
                       : glm::perspectiveLH_NO(glm::radians(FieldOfView()), Aspect(), NearClip(), FarClip());
-    return projection * glm::translate(glm::mat4_cast(glm::inverse(Owner().Rotation())), -Owner().Position());
+    return ViewAreaToScreenClip(ViewArea()) * projection *
+           glm::translate(glm::mat4_cast(glm::inverse(Owner().Rotation())), -Owner().Position());
 }
 
 RenderFrame::View Camera::GetView() const {

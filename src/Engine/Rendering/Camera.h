@@ -1,7 +1,8 @@
-// Looks along its object's forward axis, over the whole screen. Only the main camera draws; any camera converts points.
+// Looks along its object's forward axis, over the screen's content area: the whole screen less its bottom inset. Only
+// the main camera draws; any camera converts points.
 //
-// Screen points are pixels and viewport points run from 0 to 1, both from the bottom left corner. Their z is the
-// distance ahead of the camera in world units, negative behind it.
+// Screen points are pixels from the screen's bottom left corner; viewport points run from 0 to 1 over the content
+// area. Their z is the distance ahead of the camera in world units, negative behind it.
 #pragma once
 
 #include "Engine/Rendering/Frustum.h"
@@ -31,7 +32,7 @@ public:
     void SetOrthographicSize(float size) { _orthographicSize = size; }
     float NearClip() const;
     float FarClip() const;
-    /// Width over height.
+    /// Width over height, of the content area.
     float Aspect() const;
     /// The layers whose objects are drawn.
     LayerMask VisibleLayers() const { return _visibleLayers; }

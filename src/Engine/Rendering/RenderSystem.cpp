@@ -77,6 +77,10 @@ Vector2Int RenderSystem::ScreenSize() const {
     return _screen.Size();
 }
 
+Rect RenderSystem::ContentArea() const {
+    return _screen.ContentArea();
+}
+
 Camera* RenderSystem::MainCamera() {
     Camera* main = nullptr;
     ForEach<Camera>([&](Camera& camera) {

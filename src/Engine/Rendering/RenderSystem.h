@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Engine/Core/Subscription.h"
+#include "Engine/Math/Geometry.h"
 #include "Engine/Rendering/FrameBuilder.h"
 #include "Engine/Rendering/RenderLink.h"
 
@@ -41,6 +42,8 @@ public:
     void WarmUp(const ShaderVariant& variant) { _warmUp.push_back(variant); }
 
     Vector2Int ScreenSize() const;
+    /// The screen less its bottom inset.
+    Rect ContentArea() const;
     /// Both are null when there is none.
     Camera* MainCamera();
     VirtualCamera* LiveVirtualCamera();

@@ -13,7 +13,8 @@ void Canvas::Describe(Fields& fields) {
         .Add("referenceResolution", _referenceResolution)
         .Add("sortingOrder", _sortingOrder)
         .Add("overrideSorting", _overrideSorting)
-        .Add("modal", _modal);
+        .Add("modal", _modal)
+        .Add("coversInset", _coversInset);
 }
 
 void Canvas::Inject(Injector& injector) {
@@ -42,8 +43,13 @@ void Canvas::SetWorldCamera(Camera* camera) {
     FitToScreen();
 }
 
+Rect Canvas::ScreenArea() const {
+    const Canvas& root = RootCanvas();
+    return root._coversInset ? Rect::Between({0, 0}, Ui().ScreenSize()) : Ui().ContentArea();
+}
+
 float Canvas::ScaleFactor() const {
-    const Vector2 ratio = Ui().ScreenSize() / glm::max(RootCanvas()._referenceResolution, 1.0f);
+    const Vector2 ratio = ScreenArea().Size() / glm::max(RootCanvas()._referenceResolution, 1.0f);
     return std::min(ratio.x, ratio.y);
 }
 
@@ -51,7 +57,8 @@ Matrix4 Canvas::WorldToScreenMatrix() const {
     const Canvas& root = RootCanvas();
     const float scale = root.ScaleFactor();
     const Matrix4 localToScreen =
-        glm::translate(glm::scale(Matrix4(1), {scale, scale, 1}), Vector3(-root.GetRectTransform().GetRect().Min(), 0));
+        glm::translate(glm::scale(glm::translate(Matrix4(1), Vector3(ScreenArea().Min(), 0)), {scale, scale, 1}),
+                       Vector3(-root.GetRectTransform().GetRect().Min(), 0));
     return localToScreen * root.Owner().WorldToLocal();
 }
 
@@ -61,7 +68,8 @@ Vector2 Canvas::WorldToScreen(Vector3 world) const {
 
 Vector3 Canvas::ScreenToWorld(Vector2 screenPoint) const {
     const Canvas& root = RootCanvas();
-    return root.Owner().TransformPoint({screenPoint / root.ScaleFactor() + root.GetRectTransform().GetRect().Min(), 0});
+    const Vector2 inArea = screenPoint - ScreenArea().Min();
+    return root.Owner().TransformPoint({inArea / root.ScaleFactor() + root.GetRectTransform().GetRect().Min(), 0});
 }
 
 void Canvas::Affect(UiState& state) const {
@@ -78,15 +86,15 @@ void Canvas::FitToScreen() {
         rect.HandBack();
         return;
     }
-    const Vector2 screen = Ui().ScreenSize();
+    const Rect area = ScreenArea();
     const float pixelsPerUnit = ScaleFactor();
-    rect.TakeOver(screen / pixelsPerUnit);
+    rect.TakeOver(area.Size() / pixelsPerUnit);
 
-    Pose pose{.position = {screen * rect.Pivot(), 0}};
+    Pose pose{.position = {area.Min() + area.Size() * rect.Pivot(), 0}};
     float worldPerPixel = 1;
     if (_mode == CanvasMode::Camera && _camera) {
         const auto onPlane = [this](Vector2 point) { return _camera->ScreenToWorldPoint({point, _planeDistance}); };
-        worldPerPixel = glm::distance(onPlane({0, 0}), onPlane({0, screen.y})) / screen.y;
+        worldPerPixel = glm::distance(onPlane(area.Min()), onPlane(area.Min() + Vector2(0, area.height))) / area.height;
         pose = {onPlane(pose.position), _camera->Owner().Rotation()};
     }
     Owner().SetPosition(pose.position);

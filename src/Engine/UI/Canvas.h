@@ -1,8 +1,9 @@
 // The top of a user interface, or a part of one that is shown, hidden or sorted as a whole. Disabling a canvas
 // hides all below it, which goes on running.
 //
-// A root canvas, one with no other above it, covers the screen and dictates its object's place and scale. It is
-// scaled so that the reference resolution just fits, and is longer than that along the other axis.
+// A root canvas, one with no other above it, covers the screen's content area (all of it but the bottom inset) and
+// dictates its object's place and scale. It is scaled so that the reference resolution just fits, and is longer than
+// that along the other axis.
 #pragma once
 
 #include "Engine/UI/UiElement.h"
@@ -36,6 +37,13 @@ public:
     bool IsModal() const { return _modal; }
     void SetModal(bool modal) { _modal = modal; }
 
+    /// A root canvas that covers the inset as well: what is drawn in the inset itself, or over everything.
+    bool CoversInset() const { return _coversInset; }
+    void SetCoversInset(bool covers) {
+        _coversInset = covers;
+        FitToScreen();
+    }
+
     /// Pixels to a unit of the root canvas.
     float ScaleFactor() const;
     /// For points that belong to this interface, not to the 3D scene.
@@ -52,6 +60,8 @@ private:
     void OnReparented() override { FitToScreen(); }
     void FitToScreen();
     Matrix4 WorldToScreenMatrix() const;
+    /// In screen pixels, the part that the root canvas covers.
+    Rect ScreenArea() const;
 
     CanvasMode _mode = CanvasMode::Overlay;
     Handle<Camera> _camera;
@@ -60,6 +70,7 @@ private:
     int _sortingOrder = 0;
     bool _overrideSorting = false;
     bool _modal = false;
+    bool _coversInset = false;
     bool _joined = false; // A scene; before that there is no screen to fit.
 };
 

@@ -84,6 +84,10 @@ Vector2 UiSystem::ScreenSize() const {
     return _parts->screen.Size();
 }
 
+Rect UiSystem::ContentArea() const {
+    return _parts->screen.ContentArea();
+}
+
 const Time& UiSystem::GetTime() const {
     return _parts->time;
 }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Engine/Core/Handle.h"
-#include "Engine/Math/Math.h"
+#include "Engine/Math/Geometry.h"
 
 #include <string>
 
@@ -46,6 +46,8 @@ public:
 
     // For the components.
     Vector2 ScreenSize() const;
+    /// The screen less its bottom inset.
+    Rect ContentArea() const;
     const Time& GetTime() const;
     const Font& GetFont();
     void Register(Canvas& canvas);

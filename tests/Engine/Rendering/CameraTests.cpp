@@ -1,6 +1,9 @@
+#include "Engine/Application/Screen.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/CameraRig.h"
 #include "Support/EngineTest.h"
+
+#include <limits>
 
 namespace Quorvane {
 namespace {
@@ -21,14 +24,37 @@ TEST_F(Cameras, PointsRaysAndThePictureAgree) {
         Spawn(R"({"position": [3, 12, -5], "rotation": [60, 20, 5], "scale": 2, "components": {"Camera": {}}})")
             .Require<Camera>();
     const Vector3 point{4, 1, 2};
-    for (const bool orthographic : {false, true}) {
-        camera.SetOrthographic(orthographic);
-        const Vector3 screen = camera.WorldToScreenPoint(point);
-        const Ray ray = camera.ScreenPointToRay(screen);
-        const Vector4 clip = camera.WorldToClip() * Vector4(point, 1);
-        EXPECT_LT(glm::distance(camera.ScreenToWorldPoint(screen), point), 1e-3f);
-        EXPECT_LT(glm::distance(ray.PointAt(glm::distance(ray.origin, point)), point), 1e-3f);
-        EXPECT_LT(glm::distance((Vector2(clip) / clip.w + 1.0f) * Vector2(270, 480), Vector2(screen)), 0.01f);
+    for (const float inset : {0.0f, 160.0f}) {
+        Get<Screen>().SetBottomInset(inset);
+        for (const bool orthographic : {false, true}) {
+            camera.SetOrthographic(orthographic);
+            const Vector3 screen = camera.WorldToScreenPoint(point);
+            const Ray ray = camera.ScreenPointToRay(screen);
+            const Vector4 clip = camera.WorldToClip() * Vector4(point, 1);
+            EXPECT_LT(glm::distance(camera.ScreenToWorldPoint(screen), point), 1e-3f);
+            EXPECT_LT(glm::distance(ray.PointAt(glm::distance(ray.origin, point)), point), 1e-3f);
+            EXPECT_LT(glm::distance((Vector2(clip) / clip.w + 1.0f) * Vector2(270, 480), Vector2(screen)), 0.01f);
+        }
+    }
+}
+
+TEST_F(Cameras, AViewAboveABottomInsetKeepsItsMiddleAndItsEdgesThere) {
+    auto& camera = Spawn(R"({"components": {"Camera": {"fieldOfView": 90}}})").Require<Camera>();
+    Get<Screen>().SetBottomInset(160);
+    EXPECT_FLOAT_EQ(camera.Aspect(), 540.0f / 800);
+    EXPECT_LT(glm::distance(camera.WorldToScreenPoint({0, 0, 4}), {270, 560, 4}), 0.01f);
+    EXPECT_LT(glm::distance(camera.WorldToScreenPoint({0, -4, 4}), {270, 160, 4}), 0.01f);
+    EXPECT_LT(glm::distance(camera.WorldToScreenPoint({0, 4, 4}), {270, 960, 4}), 0.01f);
+    EXPECT_LT(glm::distance(camera.ScreenToViewportPoint({0, 160, 1}), {0, 0, 1}), 1e-5f);
+}
+
+TEST_F(Cameras, TheScreenBoundsTheBottomInset) {
+    Screen& screen = Get<Screen>();
+    for (const auto& [asked, kept] : std::initializer_list<std::pair<float, float>>{
+             {120, 120}, {-5, 0}, {5000, 959}, {std::numeric_limits<float>::quiet_NaN(), 0}}) {
+        screen.SetBottomInset(asked);
+        EXPECT_EQ(screen.BottomInset(), kept) << asked;
+        EXPECT_EQ(screen.ContentArea(), (Rect{0, kept, 540, 960 - kept})) << asked;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/UiSystem.h"
 #include "Support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -71,9 +72,41 @@ TEST_F(UiLayoutTest, ACameraCanvasFillsItsCamerasView) {
     auto& root = canvas.Require<Canvas>();
     root.SetMode(CanvasMode::Camera);
     root.SetWorldCamera(&camera);
-    EXPECT_THAT(&Spawn(TopRight, &canvas), Covers(430, 890, 530, 940));
+    SceneObject& corner = Spawn(TopRight, &canvas);
+    EXPECT_THAT(&corner, Covers(430, 890, 530, 940));
+    // Of 800 pixels above the inset, a unit is 800 / 1920 of a pixel.
+    Get<Screen>().SetBottomInset(160);
+    RunFrames();
+    EXPECT_THAT(&corner, Covers(448.33f, 901.67f, 531.67f, 943.33f));
     for (const Vector3 world : {Vector3(0), Vector3(1, 2, 0)})
         EXPECT_LT(glm::distance(root.WorldToScreen(world), Vector2(camera.WorldToScreenPoint(world))), 0.01f);
+}
+
+TEST_F(UiLayoutTest, ABottomInsetIsLeftEmptyButByACanvasThatCoversIt) {
+    SceneObject& fill = Spawn(R"({"components": {"Image": {}}})", &canvas);
+    SceneObject& bottom = Spawn(R"({"components": {"Image": {}, "RectTransform":
+        {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0], "size": [240, 120]}}})",
+                                &canvas);
+    auto& ui = Get<UiSystem>();
+    Get<Screen>().SetBottomInset(160);
+    RunFrames();
+    EXPECT_THAT(&fill, Covers(0, 160, 540, 960));
+    EXPECT_THAT(&bottom, Covers(220, 160, 320, 210));
+    EXPECT_EQ(ui.ObjectAt({270, 150}), nullptr);
+    EXPECT_EQ(ui.ObjectAt({270, 170}), &bottom);
+    const Vector3 aboveTheMiddle = canvas.Require<Canvas>().ScreenToWorld({270, 170});
+    EXPECT_LT(glm::distance(bottom.InverseTransformPoint(aboveTheMiddle), Vector3(0, 24, 0)), 0.01f);
+
+    SceneObject& banner = Spawn(R"({"components": {"Canvas": {"coversInset": true}},
+        "children": [{"name": "Strip", "components": {"Image": {}, "RectTransform":
+            {"anchorMin": 0, "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 320]}}}]})");
+    EXPECT_THAT(banner.FindChild("Strip"), Covers(0, 0, 540, 160));
+    EXPECT_EQ(ui.ObjectAt({270, 150}), banner.FindChild("Strip"));
+
+    Get<Screen>().SetBottomInset(0);
+    RunFrames();
+    EXPECT_THAT(&fill, Covers(0, 0, 540, 960));
+    EXPECT_THAT(&bottom, Covers(210, 0, 330, 60));
 }
 
 TEST_F(UiLayoutTest, ARowSharesWhatItsFixedChildrenLeave) {
