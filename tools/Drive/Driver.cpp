@@ -124,9 +124,10 @@ void Driver::RunUntil(std::string_view what, const std::function<bool()>& isOver
 
 void Driver::Start(std::string_view, JsonWriter&) {
     RequireForeground();
-    // The buttons that say yes in the system's dialog, the age check, the GDPR dialog and the consent platform's.
-    constexpr std::array<std::string_view, 4> Agreeing = {"DialogConfirm", "AgeContinue", "GdprAccept",
-                                                          "ConsentAcceptAll"};
+    // The buttons that say yes in the system's dialog, the age check, the GDPR dialog and the consent platform's,
+    // and the one that closes the desktop SDK's full-screen test ad.
+    constexpr std::array<std::string_view, 5> Agreeing = {"DialogConfirm", "AgeContinue", "GdprAccept",
+                                                          "ConsentAcceptAll", "TestAdClose"};
     RunUntil("a level takes touches", [this, &Agreeing] {
         for (const std::string_view name : Agreeing) {
             if (const auto accept = Engine().Get<UiSystem>().FindTappable(name))

@@ -36,6 +36,9 @@ void AdServiceInstaller::SetPlaceholderMediation() {
 }
 
 void AdServiceInstaller::InstallBindings(Container& container) const {
+    // A project that brings its own ad provider keeps it.
+    if (container.HasBinding<IAdProvider>())
+        return;
     const bool placeholder = _placeholder;
     container.BindFrom<AdUnitDetails>([placeholder](Injector& injector) {
         const std::optional<AdUnitDetails>& units = injector.Get<OrbinFrameworkSettings>().MaxSdkAdUnits();
