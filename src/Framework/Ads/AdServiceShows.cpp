@@ -6,6 +6,7 @@
 #include "Framework/Ads/CrossPromotion/IPortfolioAd.h"
 #include "Framework/Ads/Formats/IAdFormats.h"
 #include "Framework/Configs/OrbinFrameworkConfigs.h"
+#include "Framework/Logging/OrbinLog.h"
 #include "Framework/Providers/IRatingProvider.h"
 
 namespace Quorvane::Framework {
@@ -61,7 +62,13 @@ Task<bool> AdService::Follow(Task<bool> show, std::function<void(bool)> onEnd) {
 }
 
 Task<> AdService::RunFollow(Task<bool> show, std::function<void(bool)> onEnd) {
-    const bool shown = co_await std::move(show);
+    bool shown = false;
+    try {
+        shown = co_await std::move(show);
+    } catch (const std::exception& error) {
+        // A show that breaks ends as one that was not shown, so that its caller and the pacing hear of it.
+        OrbinLog::LogError(Tag(), std::string("The ad's show failed: ") + error.what());
+    }
     onEnd(shown);
 }
 

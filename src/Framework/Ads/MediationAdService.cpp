@@ -12,7 +12,6 @@ MediationAdService::MediationAdService(const OrbinFrameworkSettings& settings, c
     : AdService(settings, configs, analytics, rating, adUnits, portfolio, session, privacy, {time, screen, audio}),
       _sdk(sdk) {
     MakeAdapter();
-    _premiumListening = OrbinFrameworkData::OnPremiumEnabled().Subscribe([this] { EnablePremium(); });
 }
 
 MediationAdService::~MediationAdService() = default;
@@ -34,6 +33,7 @@ void MediationAdService::MakeAdapter() {
     _relays.push_back(_adapter->OnBannerLoaded.Subscribe(
         [this](float height, float safeHeight) { OnBannerLoad(height, safeHeight); }));
     _relays.push_back(_adapter->OnBannerFailed.Subscribe([this] { OnBannerFail(); }));
+    _relays.push_back(OrbinFrameworkData::OnPremiumEnabled().Subscribe([this] { EnablePremium(); }));
 }
 
 void MediationAdService::Relay(const Event<bool>& from, Event<bool>& to) {
@@ -51,8 +51,10 @@ Task<> MediationAdService::LoadInitAsync() {
 
 void MediationAdService::Dispose() {
     _isReady = false;
-    if (!std::exchange(_isDisposed, true))
+    if (!std::exchange(_isDisposed, true)) {
+        _relays.clear();
         _adapter->Dispose();
+    }
 }
 
 } // namespace Quorvane::Framework

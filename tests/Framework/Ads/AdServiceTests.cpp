@@ -377,10 +377,19 @@ TEST_F(AdServiceTest, PremiumTakesTheBannerAndTheInterstitialAtOnceAndLeavesTheR
     ads.ShowBanner();
     EXPECT_EQ(OrbinLogged("User is premium, not displaying banner"), 1);
 
+    OrbinFrameworkData::SetIsPremium(false);
+    MediationAdService& next = StartLoaded();
+    Listen(next);
+    ASSERT_TRUE(next.IsBannerLoaded());
+    bannerFailures = 0;
+    next.Dispose();
+    OrbinFrameworkData::SetIsPremium(true);
+    EXPECT_EQ(bannerFailures, 0) << "a disposed service hears nothing";
+    EXPECT_TRUE(next.IsBannerLoaded());
     service.reset();
     OrbinFrameworkData::SetIsPremium(false);
     OrbinFrameworkData::SetIsPremium(true);
-    EXPECT_EQ(bannerFailures, 1) << "a service that is gone hears nothing";
+    EXPECT_EQ(bannerFailures, 0) << "nor does one that is gone";
 }
 
 TEST_F(AdServiceTest, OnlineTheTrackingStatusDecidesTheConsentAndOfflineNothingIsAsked) {
