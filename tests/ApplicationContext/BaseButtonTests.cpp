@@ -1,4 +1,5 @@
 #include "ApplicationContext/Buttons/BaseButton.h"
+#include "Engine/Application/Screen.h"
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Serialization/TypeRegistry.h"
 #include "GameSupport/GameTest.h"
@@ -48,7 +49,8 @@ TEST_F(BaseButtonTest, ATapGivesTheAuthoredFeedback) {
         button.Keep(button.OnPointerClickEvent().Subscribe([&] { button.heard += "click"; }));
         button.SetInteractable(interactable);
         RunFrames();
-        Testing::TapAt({270, 480});
+        // The middle of the canvas, which lies above the banner's strip once the banner shows.
+        Testing::TapAt(Engine().Get<Screen>().ContentArea().Center());
         EXPECT_EQ(button.heard, heard);
     }
     EXPECT_TRUE(WasLogged("Button clicked: RecordingButton"));

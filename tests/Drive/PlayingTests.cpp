@@ -133,7 +133,9 @@ TEST_F(Playing, TheClockWaitsForATouchAndRunsOnceHoweverOftenTheLevelBegan) {
 }
 
 TEST_F(Playing, ATimeOutOffersARetryAndNoReviveWithoutAnAd) {
+    const auto gateway = std::make_shared<GatewayWithAds>(); // Whose ad provider has no rewarded video.
     Play(TwoPurses);
+    GameScene().GetContainer().BindInstance<Framework::IOrbinFrameworkGateway>(gateway);
     RunOutOfTime();
     Do("tap Revive");
     EXPECT_THAT(Texts(), Contains("No Ads\nAvailable!"));

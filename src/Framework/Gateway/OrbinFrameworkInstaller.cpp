@@ -2,6 +2,7 @@
 
 #include "Engine/Injection/Container.h"
 #include "Engine/Injection/SignalBus.h"
+#include "Framework/Ads/AdServiceInstaller.h"
 #include "Framework/Analytics/AnalyticsInstaller.h"
 #include "Framework/Common/ExponentialBackoffHandler.h"
 #include "Framework/Common/Globalization.h"
@@ -31,6 +32,9 @@ void OrbinFrameworkInstaller::InstallBindings(Container& container) {
 
     // Add-ons.
     RatingInstaller::Install(container);
+    AdServiceInstaller ads;
+    ads.SetMediationAdapterDetails();
+    ads.InstallBindings(container);
 }
 
 void OrbinFrameworkGatewayInstaller::Install(Container& container) {

@@ -15,15 +15,17 @@
 namespace Quorvane::Testing {
 namespace {
 
-/// The SDK's lines as compact JSON, without those of the start-up's steps. A level's duration, which is the
-/// test's own timing, reads "D" once it is checked to be the JSON text of the second that was played.
+/// The SDK's lines as compact JSON, without those of the start-up's steps and of the banner's impressions, which come
+/// at the pace of its loads. A level's duration, which is the test's own timing, reads "D" once it is checked to be
+/// the JSON text of the second that was played.
 std::vector<std::string> LevelLines(const std::filesystem::path& dataFolder, std::string_view sdk) {
     std::ifstream file(Platform::AnalyticsLogPath(dataFolder, sdk));
     std::vector<std::string> lines;
     for (std::string text; std::getline(file, text);) {
         Json line = ParseJson(text);
         const std::string name = line.value("name", "");
-        if (name.ends_with("_loading_step") || name.ends_with("_loading_event"))
+        if (name.ends_with("_loading_step") || name.ends_with("_loading_event") || name.ends_with("ad_impression") ||
+            line.value("call", "") == "ad")
             continue;
         for (const char* members : {"fields", "parameters"}) {
             if (line.contains(members) && line[members].is_object() && line[members].contains("duration")) {

@@ -29,6 +29,8 @@ public:
     /// Ends when the ad has closed, with true (a rewarded ad: when it earned its reward), or with false when it could
     /// not be shown.
     virtual Task<bool> Show(std::string placement, AnalyticsParameters extras) = 0;
+    /// Lets go of the SDK and stops loading for good; a running show ends with false.
+    virtual void Destroy() = 0;
 
     /// True when an ad has become ready, false when it no longer is.
     Event<bool> OnAvailabilityChanged;

@@ -11,6 +11,8 @@ class IMediationAdHost {
 public:
     virtual ~IMediationAdHost() = default;
 
+    /// The SDK has reported its initialization: the owner's own start-up comes before the adapter's relays.
+    virtual void OnInitialized() = 0;
     /// Creates the banner and shows or hides it, as the service's rules say.
     virtual void InitializeBanner() = 0;
 };
@@ -21,9 +23,8 @@ public:
 
     /// From the end of LoadInitAsync until Dispose.
     virtual bool IsReady() const = 0;
-    /// Starts the SDK, also offline, and ends once it has reported its initialization. Online, the player's tracking
-    /// status decides the SDK's consent before it starts.
-    virtual Task<> LoadInitAsync(bool online) = 0;
+    /// Starts the SDK, also offline, and ends once it has reported its initialization.
+    virtual Task<> LoadInitAsync() = 0;
     /// Whether the SDK says that this player must be asked for consent.
     virtual bool ShouldShowConsent() const = 0;
     virtual void SetConsent(bool consent) = 0;

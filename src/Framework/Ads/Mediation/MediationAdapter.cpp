@@ -6,9 +6,7 @@
 #include "Framework/Common/OrbinFrameworkData.h"
 #include "Framework/Logging/OrbinLog.h"
 #include "Framework/Providers/IOrbinAnalyticsProvider.h"
-#include "Framework/Providers/IPrivacyProvider.h"
 #include "Framework/Settings/OrbinFrameworkSettings.h"
-#include "HalvexClient/Privacy/TrackingAuthorization.h"
 
 #include <nlohmann/json.hpp>
 
@@ -19,11 +17,6 @@ namespace Quorvane::Framework {
 using Platform::AdKind;
 
 namespace {
-
-std::string UnitOf(const OrbinFrameworkSettings& settings, OrbinPlatformSpecificString AdUnitDetails::* unit) {
-    const std::optional<AdUnitDetails>& units = settings.MaxSdkAdUnits();
-    return units ? ((*units).*unit).Value() : std::string();
-}
 
 std::string LowerCase(std::string text) {
     std::ranges::transform(text, text.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
@@ -41,12 +34,6 @@ bool Mentions(const std::string& text, std::string_view word) {
     return text.find(word) != std::string::npos;
 }
 
-/// What the player's answer to the tracking question means for the SDK: an open question still allows it.
-bool AllowsTracking(Veltra::Halvex::TrackingAuthorizationStatus status) {
-    using Status = Veltra::Halvex::TrackingAuthorizationStatus;
-    return status == Status::NotDetermined || status == Status::Authorized;
-}
-
 Json InfoJson(const Platform::AdInfo& info) {
     const auto text = [](const std::optional<std::string>& value) { return value ? Json(*value) : Json(nullptr); };
     return Json{{"adUnitIdentifier", text(info.adUnit)},
@@ -59,23 +46,20 @@ Json InfoJson(const Platform::AdInfo& info) {
 } // namespace
 
 MediationAdapter::MediationAdapter(Platform::IAdMediationSdk& sdk, const Screen& screen,
-                                   const OrbinFrameworkSettings& settings, IOrbinAnalyticsProvider& analytics,
-                                   IPrivacyProvider& privacy, IMediationAdHost& host)
+                                   const OrbinFrameworkSettings& settings, const AdUnitDetails& adUnits,
+                                   IOrbinAnalyticsProvider& analytics, IMediationAdHost& host)
     : _sdk(sdk),
       _settings(settings),
       _analytics(analytics),
-      _privacy(privacy),
       _host(host),
-      _banner(sdk, analytics, screen, UnitOf(settings, &AdUnitDetails::bannerAdUnit), true),
-      _interstitial(sdk, analytics, AdKind::Interstitial, UnitOf(settings, &AdUnitDetails::interstitialAdUnit), true),
-      _rewarded(sdk, analytics, AdKind::Rewarded, UnitOf(settings, &AdUnitDetails::rewardedVideoAdUnit), true),
-      _appOpen(sdk, analytics, AdKind::AppOpen, UnitOf(settings, &AdUnitDetails::appOpenAdUnit), true) {}
+      _banner(sdk, analytics, screen, adUnits.bannerAdUnit.Value(), true),
+      _interstitial(sdk, analytics, AdKind::Interstitial, adUnits.interstitialAdUnit.Value(), true),
+      _rewarded(sdk, analytics, AdKind::Rewarded, adUnits.rewardedVideoAdUnit.Value(), true),
+      _appOpen(sdk, analytics, AdKind::AppOpen, adUnits.appOpenAdUnit.Value(), true) {}
 
 MediationAdapter::~MediationAdapter() = default;
 
-Task<> MediationAdapter::LoadInitAsync(bool online) {
-    if (online)
-        SetConsent(AllowsTracking(_privacy.GetTrackingStatus()));
+Task<> MediationAdapter::LoadInitAsync() {
     const CompletionSource<> initialized;
     _initCompletionSource = initialized;
     OrbinLog::Log(TAG, std::string("Initializing ") + TAG);
@@ -107,6 +91,7 @@ void MediationAdapter::OnSdkInitialized(const Platform::AdSdkConfiguration& conf
 }
 
 void MediationAdapter::OnInitialized() {
+    _host.OnInitialized();
     _initializedListening = {};
     _isSdkInitialized = true;
     _wiring.clear();

@@ -15,8 +15,8 @@
 
 namespace Quorvane::Framework {
 
-class IPrivacyProvider;
 class OrbinFrameworkSettings;
+struct AdUnitDetails;
 
 class MediationAdapter final : public Object, public IMediationAdapter {
 public:
@@ -27,12 +27,12 @@ public:
 
     /// The ads start loading at once, each a second later, through their preloaders.
     MediationAdapter(Platform::IAdMediationSdk& sdk, const Screen& screen, const OrbinFrameworkSettings& settings,
-                     IOrbinAnalyticsProvider& analytics, IPrivacyProvider& privacy, IMediationAdHost& host);
+                     const AdUnitDetails& adUnits, IOrbinAnalyticsProvider& analytics, IMediationAdHost& host);
     ~MediationAdapter() override;
 
     bool IsReady() const override { return _isReady; }
     bool IsSdkInitialized() const { return _isSdkInitialized; }
-    Task<> LoadInitAsync(bool online) override;
+    Task<> LoadInitAsync() override;
     bool ShouldShowConsent() const override { return _isConsentAvailable; }
     void SetConsent(bool consent) override;
     void ShowMediationDebugger() override;
@@ -60,7 +60,6 @@ private:
     Platform::IAdMediationSdk& _sdk;
     const OrbinFrameworkSettings& _settings;
     IOrbinAnalyticsProvider& _analytics;
-    IPrivacyProvider& _privacy;
     IMediationAdHost& _host;
 
     MediationBannerAd _banner;

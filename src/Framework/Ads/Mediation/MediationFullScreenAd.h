@@ -43,6 +43,7 @@ public:
 
     void AutoFetch() override;
     Task<bool> Show(std::string placement, AnalyticsParameters extras) override;
+    void Destroy() override { Dispose(); }
 
     void Fetch();
     void TriggerPreload() { _preloader.Trigger(); }

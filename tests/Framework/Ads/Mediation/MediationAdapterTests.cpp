@@ -5,32 +5,28 @@ namespace Quorvane::Framework::Testing {
 namespace {
 
 using Platform::ConsentDialogState;
-using Status = Veltra::Halvex::TrackingAuthorizationStatus;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
 using MediationAdapterTest = MediationTest;
 
-TEST_F(MediationAdapterTest, StartsTheSdkWithTheConsentOfTheTrackingStatusAndIsReadyOnceItHasAnswered) {
+TEST_F(MediationAdapterTest, StartsTheSdkAndIsReadyOnceItHasAnsweredAndItsOwnerHasHeardOfIt) {
     struct Case {
-        Status status;
         ConsentDialogState dialog;
-        bool consent;
         bool shouldShowConsent;
     };
-    for (const Case& c : {Case{Status::Denied, ConsentDialogState::Applies, false, true},
-                          Case{Status::NotDetermined, ConsentDialogState::DoesNotApply, true, false},
-                          Case{Status::Restricted, ConsentDialogState::Unknown, false, false},
-                          Case{Status::Authorized, ConsentDialogState::Applies, true, true}}) {
-        privacy.status = c.status;
+    int initializations = 0;
+    for (const Case& c : {Case{ConsentDialogState::Applies, true}, Case{ConsentDialogState::DoesNotApply, false},
+                          Case{ConsentDialogState::Unknown, false}}) {
         sdk.ScriptInitialization(c.dialog, 1);
-        Task<> loading = Make().LoadInitAsync(true);
+        Task<> loading = Make().LoadInitAsync();
         RunSeconds(0.9);
         EXPECT_FALSE(loading.IsDone());
         EXPECT_FALSE(adapter->IsReady());
-        EXPECT_EQ(sdk.HasUserConsent(), c.consent) << static_cast<int>(c.status);
+        EXPECT_EQ(host.initializations, initializations);
         Finish(std::move(loading));
+        EXPECT_EQ(host.initializations, ++initializations);
         EXPECT_TRUE(adapter->IsReady());
         EXPECT_TRUE(adapter->IsSdkInitialized());
         EXPECT_EQ(adapter->ShouldShowConsent(), c.shouldShowConsent) << static_cast<int>(c.dialog);
@@ -39,13 +35,6 @@ TEST_F(MediationAdapterTest, StartsTheSdkWithTheConsentOfTheTrackingStatusAndIsR
     EXPECT_TRUE(sdk.HasSdkKey());
     adapter->Dispose();
     EXPECT_FALSE(adapter->IsReady());
-}
-
-TEST_F(MediationAdapterTest, OfflineTheTrackingStatusIsNotAsked) {
-    privacy.status = Status::Authorized;
-    Finish(Make().LoadInitAsync(false));
-    EXPECT_FALSE(sdk.HasUserConsent());
-    EXPECT_TRUE(adapter->IsReady());
 }
 
 TEST_F(MediationAdapterTest, OnceTheSdkIsUpTheBannerFollowsAQuarterSecondLaterAndTheRewardedAdASecondAfterThat) {

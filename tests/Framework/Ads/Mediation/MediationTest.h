@@ -39,7 +39,9 @@ public:
     void TrackLogProgress(const std::string&, int) override {}
     void TrackCrash(const std::exception& error) override { Note(std::string("crash ") + error.what()); }
     void LogPostInstallEvent(const std::string&) override {}
-    void SetUserProperty(const std::string&, const AnalyticsValue&, bool) override {}
+    void SetUserProperty(const std::string& property, const AnalyticsValue& value, bool refreshCatalog) override {
+        Note("user property " + property + " " + PlainText(value) + (refreshCatalog ? " refresh" : ""));
+    }
     void SetUserProperties(const AnalyticsParameters&, bool) override {}
     void SetCurrentScene(const std::string&) override {}
     void OnGameStarted(GameEvent&) override {}
@@ -106,6 +108,7 @@ public:
 /// Stands for the ad service: its banner initialization creates the banner and shows it.
 class FakeHost final : public IMediationAdHost {
 public:
+    void OnInitialized() override { ++initializations; }
     void InitializeBanner() override {
         ++bannerInitializations;
         if (adapter) {
@@ -115,6 +118,7 @@ public:
     }
 
     MediationAdapter* adapter = nullptr;
+    int initializations = 0;
     int bannerInitializations = 0;
 };
 
@@ -133,14 +137,15 @@ protected:
     MediationAdapter& Make() {
         if (adapter)
             adapter->Dispose();
-        adapter = std::make_unique<MediationAdapter>(sdk, Get<Screen>(), settings, analytics, privacy, host);
+        adapter = std::make_unique<MediationAdapter>(sdk, Get<Screen>(), settings, *settings.MaxSdkAdUnits(), analytics,
+                                                     host);
         host.adapter = adapter.get();
         return *adapter;
     }
     /// Makes the adapter and starts the SDK.
     MediationAdapter& Start() {
         MediationAdapter& made = Make();
-        Finish(made.LoadInitAsync(true));
+        Finish(made.LoadInitAsync());
         return made;
     }
     /// Starts, and runs until every ad has loaded.
