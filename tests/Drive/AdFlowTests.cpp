@@ -17,8 +17,6 @@ namespace {
 
 using Platform::AdKind;
 using testing::Contains;
-using testing::HasSubstr;
-using testing::Not;
 
 constexpr std::string_view TwoPurses = R"({
     "time": 90,
