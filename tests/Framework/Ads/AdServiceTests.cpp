@@ -432,9 +432,9 @@ TEST_F(AdServiceTest, AfterARestartEachImpressionRelayAndLoadHappensOnce) {
     };
 
     StartLoaded();
-    // Each kind loads through its preloader and once more when the game is ready.
+    // The game-ready load and the preloader's ask for one ad between them.
     const std::array<long, 3> firstStart = loads();
-    EXPECT_THAT(firstStart, ElementsAre(2, 2, 2));
+    EXPECT_THAT(firstStart, ElementsAre(1, 1, 1));
 
     // A second service on the same SDK, as a new framework container builds it.
     std::unique_ptr<MediationAdService> before = std::move(service);
@@ -442,7 +442,9 @@ TEST_F(AdServiceTest, AfterARestartEachImpressionRelayAndLoadHappensOnce) {
     Listen(*before);
     std::array<long, 3> loaded = loads();
     MediationAdService& second = StartLoaded();
-    EXPECT_EQ(since(loads(), loaded), firstStart);
+    // The SDK still holds an ad of each kind, which the new service takes over rather than loading another.
+    EXPECT_THAT(since(loads(), loaded), ElementsAre(0, 0, 0));
+    EXPECT_TRUE(second.HasInterstitial("pause") && second.HasRewardedVideo("revive") && second.HasAppOpen("open"));
     Listen(second);
     impressionOnce(second);
     before.reset();
@@ -453,7 +455,7 @@ TEST_F(AdServiceTest, AfterARestartEachImpressionRelayAndLoadHappensOnce) {
     loaded = loads();
     Finish(second.LoadInitAsync());
     RunSeconds(2);
-    EXPECT_EQ(since(loads(), loaded), firstStart);
+    EXPECT_THAT(since(loads(), loaded), ElementsAre(0, 0, 0));
     impressionOnce(second);
 }
 

@@ -143,6 +143,13 @@ void MediationFullScreenAd::AutoFetch() {
 }
 
 void MediationFullScreenAd::Fetch() {
+    // Loading again would throw away the ad that the SDK holds, and pay for a second one; the preloader's attempt
+    // after a direct load, or the game-ready load after the preloader's, finds the ad already there.
+    if (IsLoaded()) {
+        SetLoaded(true);
+        _preloader.OnLoaded();
+        return;
+    }
     SetLoaded(false);
     if (_adUnit.empty()) {
         OrbinLog::LogWarning(_traits.tag, _traits.emptyUnitWarning);

@@ -110,8 +110,8 @@ TEST_F(MediationAdapterTest, AfterARestartEachImpressionRelayAndLoadHappensOnce)
     EXPECT_THAT(analytics.Calls("interstitial shown"), SizeIs(1));
     EXPECT_THAT(relayed, ElementsAre(true, false));
     EXPECT_EQ(relayedBefore, 0);
-    EXPECT_EQ(loads() - loadsBefore, 2)
-        << "the next ad is loaded directly and through the preloader, by the new adapter alone";
+    EXPECT_EQ(loads() - loadsBefore, 1)
+        << "the next ad is loaded once, by the new adapter alone: the preloader finds it already there";
 }
 
 } // namespace
