@@ -361,6 +361,29 @@ TEST_F(AdServiceTest, TheBannerShowsOnceHidesAndReportsItsHeight) {
     EXPECT_EQ(*withSafeArea, *height + Get<Screen>().SafeArea().y);
 }
 
+TEST_F(AdServiceTest, OneStartCreatesOneBannerAndRecordsOneImpression) {
+    StartLoaded();
+    RunSeconds(2);
+    EXPECT_THAT(analytics.Calls("impression Test network banner"), SizeIs(1));
+    EXPECT_THAT(analytics.Calls("banner shown"), SizeIs(1));
+    EXPECT_THAT(analytics.Calls("banner refresh"), SizeIs(1));
+}
+
+TEST_F(AdServiceTest, NoBannerShowsWithoutRoomKeptForItDuringARestart) {
+    MediationAdService& ads = StartLoaded();
+    ASSERT_EQ(sdk.State(Platform::AdKind::Banner, "banner"), Platform::AdUnitState::Showing);
+    ads.Dispose();
+    sdk.ScriptInitialization(Platform::ConsentDialogState::DoesNotApply, 1);
+    Task<> loading = ads.LoadInitAsync();
+    RunFrames(1);
+    EXPECT_FALSE(ads.IsBannerShowing());
+    EXPECT_NE(sdk.State(Platform::AdKind::Banner, "banner"), Platform::AdUnitState::Showing);
+    Finish(std::move(loading));
+    RunSeconds(1);
+    EXPECT_TRUE(ads.IsBannerShowing() && ads.IsBannerLoaded());
+    EXPECT_EQ(sdk.State(Platform::AdKind::Banner, "banner"), Platform::AdUnitState::Showing);
+}
+
 TEST_F(AdServiceTest, PremiumTakesTheBannerAndTheInterstitialAtOnceAndLeavesTheRewardedVideo) {
     MediationAdService& ads = StartLoaded();
     Listen(ads);

@@ -20,13 +20,12 @@ MediationBannerAd::MediationBannerAd(Platform::IAdMediationSdk& sdk, IOrbinAnaly
       _autoShow(autoShow),
       _preloader("FetchBannerAd", [this] { InitializeAd(); }) {
     RegisterEvents();
-    if (_autoShow)
-        TriggerPreload();
 }
 
 MediationBannerAd::~MediationBannerAd() = default;
 
 void MediationBannerAd::InitializeAd() {
+    _loaded = false;
     _sdk.CreateBanner(_adUnit);
 }
 
@@ -70,6 +69,9 @@ void MediationBannerAd::StopAutoRefresh() {
 }
 
 void MediationBannerAd::Dispose() {
+    // The next ad service forgets that a banner shows and gives its room back, so none may stay on screen.
+    if (_showing)
+        Hide();
     _sdkListening.clear();
     _preloader.Dispose();
 }
@@ -125,8 +127,16 @@ void MediationBannerAd::OnLoaded() {
 }
 
 void MediationBannerAd::OnLoadFailed(const Platform::AdError& error) {
+    if (_loaded) {
+        // A refresh failed: the SDK keeps showing the ad it has, so the room kept for it stays taken.
+        OrbinLog::Log(Tag, "The banner keeps its ad after a failed refresh: " + error.message);
+        return;
+    }
     SetBackground(false);
     _preloader.OnFailed(error.message.empty() ? "Unknown banner load failure" : error.message);
+    // The banner is created again every second until one load succeeds.
+    if (_autoShow)
+        TriggerPreload();
     _loaded = false;
     OrbinLog::Log(Tag, "OnAdFailedCallback, error: " + _adUnit);
     OnAdFailed.Raise(_adUnit);

@@ -38,23 +38,25 @@ TEST_F(MediationAdapterTest, StartsTheSdkAndIsReadyOnceItHasAnsweredAndItsOwnerH
 }
 
 TEST_F(MediationAdapterTest, OnceTheSdkIsUpTheBannerFollowsAQuarterSecondLaterAndTheRewardedAdASecondAfterThat) {
-    Start();
-    RunSeconds(0.2);
-    EXPECT_EQ(host.bannerInitializations, 0);
-    RunSeconds(0.1);
-    EXPECT_EQ(host.bannerInitializations, 1);
-
     OrbinFrameworkData::SetIsPremium(true);
     std::vector<float> bannerHeights;
     Start();
     const Subscription listening =
         adapter->OnBannerLoaded.Subscribe([&](float height, float) { bannerHeights.push_back(height); });
     RunSeconds(3);
-    EXPECT_EQ(host.bannerInitializations, 1) << "a premium player gets no banner";
+    EXPECT_EQ(host.bannerInitializations, 0) << "a premium player gets no banner";
+    EXPECT_EQ(sdk.State(Platform::AdKind::Banner, "banner"), Platform::AdUnitState::Idle) << "not even a hidden one";
+    EXPECT_TRUE(adapter->Rewarded().IsLoaded());
     adapter->Banner().InitializeAd();
     RunSeconds(0.1);
     EXPECT_THAT(bannerHeights, IsEmpty()) << "nor its events";
     OrbinFrameworkData::SetIsPremium(false);
+
+    Start();
+    RunSeconds(0.2);
+    EXPECT_EQ(host.bannerInitializations, 0);
+    RunSeconds(0.1);
+    EXPECT_EQ(host.bannerInitializations, 1);
 }
 
 TEST_F(MediationAdapterTest, APaidImpressionReachesAnalyticsWithItsPlacementAndAFailureThereIsACrashReport) {
