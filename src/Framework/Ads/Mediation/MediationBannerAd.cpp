@@ -5,6 +5,8 @@
 #include "Framework/Logging/OrbinLog.h"
 #include "Framework/Providers/IOrbinAnalyticsProvider.h"
 
+#include <fmt/format.h>
+
 namespace Quorvane::Framework {
 
 namespace {
@@ -24,6 +26,11 @@ MediationBannerAd::MediationBannerAd(Platform::IAdMediationSdk& sdk, IOrbinAnaly
 
 MediationBannerAd::~MediationBannerAd() = default;
 
+void MediationBannerAd::DebugLog(const std::string& message) const {
+    OrbinLog::Log(Tag, std::string("BannerAd - Mediation: ") + MediationPlatform::Name + " - AdUnit: " + _adUnit +
+                           " - " + message);
+}
+
 void MediationBannerAd::InitializeAd() {
     _loaded = false;
     _sdk.CreateBanner(_adUnit);
@@ -31,7 +38,7 @@ void MediationBannerAd::InitializeAd() {
 
 void MediationBannerAd::Show() {
     _showing = true;
-    OrbinLog::Log(Tag, "Show");
+    DebugLog("Show");
     _sdk.ShowBanner(_adUnit);
     if (_loaded)
         SetBackground(true);
@@ -42,14 +49,15 @@ void MediationBannerAd::Hide() {
     if (_showing)
         _sdk.HideBanner(_adUnit);
     _showing = false;
-    OrbinLog::Log(Tag, "Hide");
+    DebugLog("Hide");
 }
 
 void MediationBannerAd::Destroy() {
     if (_showing)
         Hide();
     _loaded = false;
-    OrbinLog::Log(Tag, "Destroy");
+    DebugLog("Destroy");
+    DebugLog("UnregisterEvents");
     _sdkListening.clear();
     _preloader.Dispose();
     OnAdShown.Clear();
@@ -59,12 +67,12 @@ void MediationBannerAd::Destroy() {
 }
 
 void MediationBannerAd::StartAutoRefresh() {
-    OrbinLog::Log(Tag, "Start Auto Refresh");
+    DebugLog("Start Auto Refresh");
     _sdk.StartBannerAutoRefresh(_adUnit);
 }
 
 void MediationBannerAd::StopAutoRefresh() {
-    OrbinLog::Log(Tag, "Stop Auto Refresh");
+    DebugLog("Stop Auto Refresh");
     _sdk.StopBannerAutoRefresh(_adUnit);
 }
 
@@ -77,6 +85,7 @@ void MediationBannerAd::Dispose() {
 }
 
 void MediationBannerAd::RegisterEvents() {
+    DebugLog("RegisterEvents");
     const Platform::AdEvents& events = _sdk.Events(Platform::AdKind::Banner);
     _sdkListening.push_back(events.loaded.Subscribe([this](const std::string& adUnit, const Platform::AdInfo&) {
         if (adUnit == _adUnit)
@@ -116,7 +125,7 @@ void MediationBannerAd::Report(const std::function<void()>& call) const {
 void MediationBannerAd::OnLoaded() {
     const float height = _sdk.AdaptiveBannerHeight(-1) * _sdk.ScreenDensity();
     _loaded = true;
-    OrbinLog::Log(Tag, "OnAdLoadedCallback, height: " + std::to_string(height));
+    DebugLog(fmt::format("OnAdLoadedCallback, height: {}", height));
     OnAdShown.Raise(height, height + _screen.SafeArea().y);
     Report([this] { _analytics.OnBannerRefresh(); });
     _preloader.OnLoaded();
@@ -129,7 +138,7 @@ void MediationBannerAd::OnLoaded() {
 void MediationBannerAd::OnLoadFailed(const Platform::AdError& error) {
     if (_loaded) {
         // A refresh failed: the SDK keeps showing the ad it has, so the room kept for it stays taken.
-        OrbinLog::Log(Tag, "The banner keeps its ad after a failed refresh: " + error.message);
+        DebugLog("The banner keeps its ad after a failed refresh: " + error.message);
         return;
     }
     SetBackground(false);
@@ -138,12 +147,12 @@ void MediationBannerAd::OnLoadFailed(const Platform::AdError& error) {
     if (_autoShow)
         TriggerPreload();
     _loaded = false;
-    OrbinLog::Log(Tag, "OnAdFailedCallback, error: " + _adUnit);
+    DebugLog("OnAdFailedCallback, error: " + _adUnit);
     OnAdFailed.Raise(_adUnit);
 }
 
 void MediationBannerAd::OnClicked() {
-    OrbinLog::Log(Tag, "OnAdClickedCallback");
+    DebugLog("OnAdClickedCallback");
     OnAdClicked.Raise();
     Report([this] { _analytics.OnBannerClick(Impression()); });
 }

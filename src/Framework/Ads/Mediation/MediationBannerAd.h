@@ -43,6 +43,7 @@ public:
     void Dispose();
 
 private:
+    void DebugLog(const std::string& message) const;
     void RegisterEvents();
     void SetBackground(bool opaque);
     ImpressionData Impression() const;

@@ -59,6 +59,7 @@ TEST_F(MediationAdUnitTest, AShownAdCompletesWhenItClosesAndTheNextOneLoads) {
         EXPECT_TRUE(Finish(std::move(shown)));
         EXPECT_FALSE(ad.IsShowRunning());
         EXPECT_THAT(shownEvents, ElementsAre(true, false));
+        EXPECT_EQ(OrbinLogged(" - AdUnit: " + ad.AdUnit() + " - Placement: " + c.placement + " - Show"), 1);
         RunSeconds(2);
         EXPECT_TRUE(ad.IsLoaded());
     }
@@ -175,6 +176,7 @@ TEST_F(MediationAdUnitTest, ABannerReportsItsHeightAndItsShowOnlyWhileShown) {
     banner.InitializeAd();
     RunFrames(2);
     EXPECT_THAT(failures, ElementsAre("banner"));
+    EXPECT_TRUE(OrbinLogged("BannerAd - Mediation: Mediation - AdUnit: banner - OnAdFailedCallback, error: banner"));
     EXPECT_FALSE(banner.IsLoaded());
     RunSeconds(1.1);
     ASSERT_TRUE(banner.IsLoaded()) << "created again a second later";
