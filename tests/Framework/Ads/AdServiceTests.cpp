@@ -361,6 +361,29 @@ TEST_F(AdServiceTest, TheBannerShowsOnceHidesAndReportsItsHeight) {
     EXPECT_EQ(*withSafeArea, *height + Get<Screen>().SafeArea().y);
 }
 
+TEST_F(AdServiceTest, OneStartCreatesOneBannerAndRecordsOneImpression) {
+    StartLoaded();
+    RunSeconds(2);
+    EXPECT_THAT(analytics.Calls("impression Test network banner"), SizeIs(1));
+    EXPECT_THAT(analytics.Calls("banner shown"), SizeIs(1));
+    EXPECT_THAT(analytics.Calls("banner refresh"), SizeIs(1));
+}
+
+TEST_F(AdServiceTest, NoBannerShowsWithoutRoomKeptForItDuringARestart) {
+    MediationAdService& ads = StartLoaded();
+    ASSERT_EQ(sdk.State(Platform::AdKind::Banner, "banner"), Platform::AdUnitState::Showing);
+    ads.Dispose();
+    sdk.ScriptInitialization(Platform::ConsentDialogState::DoesNotApply, 1);
+    Task<> loading = ads.LoadInitAsync();
+    RunFrames(1);
+    EXPECT_FALSE(ads.IsBannerShowing());
+    EXPECT_NE(sdk.State(Platform::AdKind::Banner, "banner"), Platform::AdUnitState::Showing);
+    Finish(std::move(loading));
+    RunSeconds(1);
+    EXPECT_TRUE(ads.IsBannerShowing() && ads.IsBannerLoaded());
+    EXPECT_EQ(sdk.State(Platform::AdKind::Banner, "banner"), Platform::AdUnitState::Showing);
+}
+
 TEST_F(AdServiceTest, PremiumTakesTheBannerAndTheInterstitialAtOnceAndLeavesTheRewardedVideo) {
     MediationAdService& ads = StartLoaded();
     Listen(ads);
@@ -432,9 +455,9 @@ TEST_F(AdServiceTest, AfterARestartEachImpressionRelayAndLoadHappensOnce) {
     };
 
     StartLoaded();
-    // Each kind loads through its preloader and once more when the game is ready.
+    // The game-ready load and the preloader's ask for one ad between them.
     const std::array<long, 3> firstStart = loads();
-    EXPECT_THAT(firstStart, ElementsAre(2, 2, 2));
+    EXPECT_THAT(firstStart, ElementsAre(1, 1, 1));
 
     // A second service on the same SDK, as a new framework container builds it.
     std::unique_ptr<MediationAdService> before = std::move(service);
@@ -442,7 +465,9 @@ TEST_F(AdServiceTest, AfterARestartEachImpressionRelayAndLoadHappensOnce) {
     Listen(*before);
     std::array<long, 3> loaded = loads();
     MediationAdService& second = StartLoaded();
-    EXPECT_EQ(since(loads(), loaded), firstStart);
+    // The SDK still holds an ad of each kind, which the new service takes over rather than loading another.
+    EXPECT_THAT(since(loads(), loaded), ElementsAre(0, 0, 0));
+    EXPECT_TRUE(second.HasInterstitial("pause") && second.HasRewardedVideo("revive") && second.HasAppOpen("open"));
     Listen(second);
     impressionOnce(second);
     before.reset();
@@ -453,7 +478,7 @@ TEST_F(AdServiceTest, AfterARestartEachImpressionRelayAndLoadHappensOnce) {
     loaded = loads();
     Finish(second.LoadInitAsync());
     RunSeconds(2);
-    EXPECT_EQ(since(loads(), loaded), firstStart);
+    EXPECT_THAT(since(loads(), loaded), ElementsAre(0, 0, 0));
     impressionOnce(second);
 }
 

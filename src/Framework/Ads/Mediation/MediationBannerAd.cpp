@@ -5,6 +5,8 @@
 #include "Framework/Logging/OrbinLog.h"
 #include "Framework/Providers/IOrbinAnalyticsProvider.h"
 
+#include <fmt/format.h>
+
 namespace Quorvane::Framework {
 
 namespace {
@@ -20,19 +22,23 @@ MediationBannerAd::MediationBannerAd(Platform::IAdMediationSdk& sdk, IOrbinAnaly
       _autoShow(autoShow),
       _preloader("FetchBannerAd", [this] { InitializeAd(); }) {
     RegisterEvents();
-    if (_autoShow)
-        TriggerPreload();
 }
 
 MediationBannerAd::~MediationBannerAd() = default;
 
+void MediationBannerAd::DebugLog(const std::string& message) const {
+    OrbinLog::Log(Tag, std::string("BannerAd - Mediation: ") + MediationPlatform::Name + " - AdUnit: " + _adUnit +
+                           " - " + message);
+}
+
 void MediationBannerAd::InitializeAd() {
+    _loaded = false;
     _sdk.CreateBanner(_adUnit);
 }
 
 void MediationBannerAd::Show() {
     _showing = true;
-    OrbinLog::Log(Tag, "Show");
+    DebugLog("Show");
     _sdk.ShowBanner(_adUnit);
     if (_loaded)
         SetBackground(true);
@@ -43,14 +49,15 @@ void MediationBannerAd::Hide() {
     if (_showing)
         _sdk.HideBanner(_adUnit);
     _showing = false;
-    OrbinLog::Log(Tag, "Hide");
+    DebugLog("Hide");
 }
 
 void MediationBannerAd::Destroy() {
     if (_showing)
         Hide();
     _loaded = false;
-    OrbinLog::Log(Tag, "Destroy");
+    DebugLog("Destroy");
+    DebugLog("UnregisterEvents");
     _sdkListening.clear();
     _preloader.Dispose();
     OnAdShown.Clear();
@@ -60,21 +67,25 @@ void MediationBannerAd::Destroy() {
 }
 
 void MediationBannerAd::StartAutoRefresh() {
-    OrbinLog::Log(Tag, "Start Auto Refresh");
+    DebugLog("Start Auto Refresh");
     _sdk.StartBannerAutoRefresh(_adUnit);
 }
 
 void MediationBannerAd::StopAutoRefresh() {
-    OrbinLog::Log(Tag, "Stop Auto Refresh");
+    DebugLog("Stop Auto Refresh");
     _sdk.StopBannerAutoRefresh(_adUnit);
 }
 
 void MediationBannerAd::Dispose() {
+    // The next ad service forgets that a banner shows and gives its room back, so none may stay on screen.
+    if (_showing)
+        Hide();
     _sdkListening.clear();
     _preloader.Dispose();
 }
 
 void MediationBannerAd::RegisterEvents() {
+    DebugLog("RegisterEvents");
     const Platform::AdEvents& events = _sdk.Events(Platform::AdKind::Banner);
     _sdkListening.push_back(events.loaded.Subscribe([this](const std::string& adUnit, const Platform::AdInfo&) {
         if (adUnit == _adUnit)
@@ -114,7 +125,7 @@ void MediationBannerAd::Report(const std::function<void()>& call) const {
 void MediationBannerAd::OnLoaded() {
     const float height = _sdk.AdaptiveBannerHeight(-1) * _sdk.ScreenDensity();
     _loaded = true;
-    OrbinLog::Log(Tag, "OnAdLoadedCallback, height: " + std::to_string(height));
+    DebugLog(fmt::format("OnAdLoadedCallback, height: {}", height));
     OnAdShown.Raise(height, height + _screen.SafeArea().y);
     Report([this] { _analytics.OnBannerRefresh(); });
     _preloader.OnLoaded();
@@ -125,15 +136,23 @@ void MediationBannerAd::OnLoaded() {
 }
 
 void MediationBannerAd::OnLoadFailed(const Platform::AdError& error) {
+    if (_loaded) {
+        // A refresh failed: the SDK keeps showing the ad it has, so the room kept for it stays taken.
+        DebugLog("The banner keeps its ad after a failed refresh: " + error.message);
+        return;
+    }
     SetBackground(false);
     _preloader.OnFailed(error.message.empty() ? "Unknown banner load failure" : error.message);
+    // The banner is created again every second until one load succeeds.
+    if (_autoShow)
+        TriggerPreload();
     _loaded = false;
-    OrbinLog::Log(Tag, "OnAdFailedCallback, error: " + _adUnit);
+    DebugLog("OnAdFailedCallback, error: " + _adUnit);
     OnAdFailed.Raise(_adUnit);
 }
 
 void MediationBannerAd::OnClicked() {
-    OrbinLog::Log(Tag, "OnAdClickedCallback");
+    DebugLog("OnAdClickedCallback");
     OnAdClicked.Raise();
     Report([this] { _analytics.OnBannerClick(Impression()); });
 }

@@ -1,5 +1,6 @@
-// The mediation SDK's banner. It is created again every second until one load succeeds; the SDK shows it once it
-// has an ad and has been asked to.
+// The mediation SDK's banner. The ad service creates it once it may show it; after a failed load it is created again
+// every second until one load succeeds. The SDK shows it once it has an ad and has been asked to, and keeps that ad
+// through a failed refresh.
 #pragma once
 
 #include "Engine/Core/Object.h"
@@ -38,10 +39,11 @@ public:
     void StopAutoRefresh() override;
 
     void TriggerPreload() { _preloader.Trigger(); }
-    /// Lets go of the SDK's callbacks and stops creating the banner; the SDK's banner stays as it is.
+    /// Hides the banner, lets go of the SDK's callbacks and stops creating it; the next InitializeAd replaces it.
     void Dispose();
 
 private:
+    void DebugLog(const std::string& message) const;
     void RegisterEvents();
     void SetBackground(bool opaque);
     ImpressionData Impression() const;

@@ -14,6 +14,7 @@ using Platform::AdKind;
 
 struct FullScreenAdTraits {
     const char* tag;
+    const char* creatingLog;
     const char* fetchOperation;
     const char* showOperation;
     const char* emptyUnitWarning;
@@ -41,6 +42,7 @@ constexpr const char* ConfirmationMissing = "Ad show confirmation not received. 
 
 constexpr FullScreenAdTraits InterstitialTraits{
     .tag = "InterstitialAd",
+    .creatingLog = "Creating an interstitial for ad unit ",
     .fetchOperation = "FetchInterstitialAd",
     .showOperation = "ShowInterstitialAd",
     .emptyUnitWarning = "AdUnit is null or empty. Cannot load Interstitial ad.",
@@ -61,6 +63,7 @@ constexpr FullScreenAdTraits InterstitialTraits{
 
 constexpr FullScreenAdTraits RewardedTraits{
     .tag = "RewardedVideoAd",
+    .creatingLog = "Creating a rewarded video for ad unit ",
     .fetchOperation = "FetchRewardedAd",
     .showOperation = "ShowRewardedAd",
     .emptyUnitWarning = "AdUnit is null or empty. Cannot load RewardedAd.",
@@ -81,6 +84,7 @@ constexpr FullScreenAdTraits RewardedTraits{
 
 constexpr FullScreenAdTraits AppOpenTraits{
     .tag = "AppOpenAd",
+    .creatingLog = "Creating an app-open-ad for ad unit ",
     .fetchOperation = "FetchAd",
     .showOperation = "ShowAppOpenAd",
     .emptyUnitWarning = "AdUnit is null or empty. Cannot load App Open Ad.",
@@ -124,6 +128,7 @@ MediationFullScreenAd::MediationFullScreenAd(Platform::IAdMediationSdk& sdk, IOr
       _adUnit(std::move(adUnit)),
       _autoFetch(autoFetch),
       _preloader(_traits.fetchOperation, [this] { Fetch(); }) {
+    DebugLog(_traits.creatingLog + _adUnit);
     RegisterEvents();
     if (_autoFetch)
         TriggerPreload();
@@ -142,7 +147,26 @@ void MediationFullScreenAd::AutoFetch() {
         OrbinLog::Log(_traits.tag, "AUTOFETCH IS DISABLED. IF THIS IS FOR TEST PURPOSES, IGNORE THIS MESSAGE");
 }
 
+void MediationFullScreenAd::DebugLog(const std::string& message) const {
+    const std::string mediation = std::string("Mediation: ") + MediationPlatform::Name + " - AdUnit: " + _adUnit;
+    switch (_kind) {
+    case AdKind::Interstitial:
+        OrbinLog::Log(_traits.tag, "InterstitialAd - " + mediation + " - Placement: " + _placement + " - " + message);
+        break;
+    case AdKind::Rewarded: OrbinLog::Log(_traits.tag, "RewardedVideoAd - " + mediation + " - " + message); break;
+    default: OrbinLog::Log(_traits.tag, mediation + " - Placement: " + _placement + " - " + message);
+    }
+}
+
 void MediationFullScreenAd::Fetch() {
+    DebugLog("Fetch");
+    // Loading again would throw away the ad that the SDK holds, and pay for a second one; the preloader's attempt
+    // after a direct load, or the game-ready load after the preloader's, finds the ad already there.
+    if (IsLoaded()) {
+        SetLoaded(true);
+        _preloader.OnLoaded();
+        return;
+    }
     SetLoaded(false);
     if (_adUnit.empty()) {
         OrbinLog::LogWarning(_traits.tag, _traits.emptyUnitWarning);
@@ -185,6 +209,8 @@ Task<> MediationFullScreenAd::RunShow(std::string placement) {
                 break;
         } catch (const std::exception& error) {
             OrbinLog::LogError(_traits.tag, error.what());
+            if (_kind == AdKind::Rewarded)
+                DebugLog(std::string("OnAdFailedToPlayCallback, error: ") + error.what());
             Complete(false);
             co_return;
         }
@@ -204,6 +230,8 @@ Task<> MediationFullScreenAd::ShowAttempt(std::string placement) {
     _placement = LowerCase(placement) + _traits.placementSuffix;
     if (_kind == AdKind::Rewarded)
         SetLoaded(false);
+    else
+        DebugLog("Show");
     if (_traits.attemptLog)
         OrbinLog::Log(_traits.tag, _traits.attemptLog);
     _sdk.Show(_kind, _adUnit, _kind == AdKind::AppOpen ? std::nullopt : std::optional(placement), std::nullopt);
@@ -252,6 +280,7 @@ void MediationFullScreenAd::Report(const std::function<void()>& call, const std:
 }
 
 void MediationFullScreenAd::Dispose() {
+    DebugLog("UnregisterEvents");
     _sdkListening.clear();
     _preloader.Dispose();
     CancelTasks();
@@ -260,6 +289,7 @@ void MediationFullScreenAd::Dispose() {
 }
 
 void MediationFullScreenAd::RegisterEvents() {
+    DebugLog("RegisterEvents");
     const Platform::AdEvents& events = _sdk.Events(_kind);
     const auto mine = [this](const std::string& adUnit) { return adUnit == _adUnit; };
     _sdkListening.push_back(events.loaded.Subscribe([this, mine](const std::string& adUnit, const Platform::AdInfo&) {
@@ -299,6 +329,7 @@ void MediationFullScreenAd::RegisterEvents() {
 
 void MediationFullScreenAd::OnLoaded() {
     OrbinLog::Log(_traits.tag, _traits.loadedLog + _adUnit);
+    DebugLog("OnAdLoadedCallback");
     SetLoaded(true);
     _preloader.OnLoaded();
 }
@@ -308,17 +339,14 @@ void MediationFullScreenAd::OnLoadFailed(const Platform::AdError& error) {
     if (_autoFetch)
         _preloader.OnFailed(error.message.empty() ? _traits.unknownLoadFailure : error.message);
     SetLoaded(false);
-    switch (_kind) {
-    case AdKind::Interstitial:
-        OnAdFailed.Raise(std::string(MediationPlatform::Name) +
-                         ".InterstitialAd failed to load. ErrorCode: " + EnumName(error.code));
-        break;
-    case AdKind::Rewarded:
-        OnAdFailed.Raise(std::string(MediationPlatform::Name) +
-                         ".RewardedAd failed to load. ErrorCode: " + error.message);
-        break;
-    default: OnAdFailed.Raise({});
-    }
+    std::string failure;
+    if (_kind == AdKind::Interstitial)
+        failure = std::string(MediationPlatform::Name) +
+                  ".InterstitialAd failed to load. ErrorCode: " + std::string(EnumName(error.code));
+    else if (_kind == AdKind::Rewarded)
+        failure = std::string(MediationPlatform::Name) + ".RewardedAd failed to load. ErrorCode: " + error.message;
+    DebugLog(_kind == AdKind::AppOpen ? std::string("OnAdFailedCallback") : "OnAdFailedCallback, error: " + failure);
+    OnAdFailed.Raise(failure);
 }
 
 void MediationFullScreenAd::OnDisplayed() {
@@ -345,10 +373,13 @@ void MediationFullScreenAd::OnDisplayed() {
 void MediationFullScreenAd::OnDisplayFailed(const Platform::AdError& error) {
     OrbinLog::LogError(_traits.tag, _traits.displayFailedLog + _adUnit + ", Error: " + error.message);
     _showTcs.TrySetError(Error(_traits.displayFailure));
+    DebugLog("OnAdExpiredCallback");
     AutoFetch();
 }
 
 void MediationFullScreenAd::OnClicked() {
+    if (_kind != AdKind::Rewarded)
+        DebugLog("OnAdClickedCallback");
     switch (_kind) {
     case AdKind::Interstitial:
         Report([this] { _analytics.OnInterstitialClicked(Impression()); }, _traits.analyticsErrorPrefix);
@@ -362,6 +393,7 @@ void MediationFullScreenAd::OnClicked() {
 
 void MediationFullScreenAd::OnHidden() {
     OrbinLog::Log(_traits.tag, _traits.dismissedLog + _adUnit);
+    DebugLog("OnAdClosedCallback");
     Complete(_kind != AdKind::Rewarded || _rewardEarned);
     AutoFetch();
     OnShown.Raise(false);
@@ -372,6 +404,7 @@ void MediationFullScreenAd::OnHidden() {
 
 void MediationFullScreenAd::OnRewardReceived(const Platform::AdReward& reward) {
     OrbinLog::Log(_traits.tag, "RewardedAd received reward: " + _adUnit + " - " + reward.ToString());
+    DebugLog("OnAdReceivedRewardCallback");
     _rewardEarned = true;
 }
 

@@ -51,6 +51,8 @@ public:
     void Dispose();
 
 private:
+    /// Under the kind's tag, after the mediation, the ad unit and, but for rewarded ads, the placement.
+    void DebugLog(const std::string& message) const;
     void RegisterEvents();
     Task<> RunShow(std::string placement);
     Task<> ShowAttempt(std::string placement);

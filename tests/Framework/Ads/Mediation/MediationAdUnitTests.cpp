@@ -59,6 +59,7 @@ TEST_F(MediationAdUnitTest, AShownAdCompletesWhenItClosesAndTheNextOneLoads) {
         EXPECT_TRUE(Finish(std::move(shown)));
         EXPECT_FALSE(ad.IsShowRunning());
         EXPECT_THAT(shownEvents, ElementsAre(true, false));
+        EXPECT_EQ(OrbinLogged(" - AdUnit: " + ad.AdUnit() + " - Placement: " + c.placement + " - Show"), 1);
         RunSeconds(2);
         EXPECT_TRUE(ad.IsLoaded());
     }
@@ -125,6 +126,40 @@ TEST_F(MediationAdUnitTest, ARewardedAdThatTheSdkDisplaysLateIsWatchedAndPays) {
     EXPECT_FALSE(OrbinLogged("Exceeded maximum retry attempts for ShowRewardedAd."));
 }
 
+TEST_F(MediationAdUnitTest, ADisposedAdStopsLoading) {
+    sdk.Script("inter", {.failingLoads = -1});
+    int loads = 0;
+    const Subscription failing =
+        sdk.Events(AdKind::Interstitial).loadFailed.Subscribe([&](const std::string&, const Platform::AdError&) {
+            ++loads;
+        });
+    MediationFullScreenAd& interstitial = Make().Interstitial();
+    RunSeconds(2.5);
+    EXPECT_EQ(loads, 2);
+    interstitial.Dispose();
+    interstitial.TriggerPreload();
+    RunSeconds(3);
+    EXPECT_EQ(loads, 2);
+}
+
+TEST_F(MediationAdUnitTest, ABannerThatFailsToRefreshKeepsItsAdAndItsRoom) {
+    std::vector<std::string> failures;
+    MediationBannerAd& banner = Make().Banner();
+    const Subscription failing =
+        banner.OnAdFailed.Subscribe([&](const std::string& error) { failures.push_back(error); });
+    banner.InitializeAd();
+    banner.Show();
+    RunFrames(2);
+    ASSERT_TRUE(banner.IsLoaded());
+    sdk.Script("banner", {.failingLoads = 1});
+    RunSeconds(Platform::DesktopAdMediationSdk::BannerRefreshSeconds + 0.5);
+    EXPECT_EQ(sdk.State(AdKind::Banner, "banner"), Platform::AdUnitState::Showing) << "the SDK still draws it";
+    EXPECT_TRUE(banner.IsLoaded());
+    EXPECT_THAT(failures, IsEmpty());
+    RunSeconds(2);
+    EXPECT_EQ(sdk.State(AdKind::Banner, "banner"), Platform::AdUnitState::Showing) << "and it is not made again";
+}
+
 TEST_F(MediationAdUnitTest, ABannerReportsItsHeightAndItsShowOnlyWhileShown) {
     Get<Screen>().SetSafeArea({0, 30, 360, 600});
     sdk.Script("banner", {.failingLoads = 1});
@@ -136,7 +171,12 @@ TEST_F(MediationAdUnitTest, ABannerReportsItsHeightAndItsShowOnlyWhileShown) {
     const Subscription shown =
         banner.OnAdShown.Subscribe([&](float height, float safeHeight) { heights.emplace_back(height, safeHeight); });
     RunSeconds(1.1);
+    EXPECT_EQ(sdk.State(AdKind::Banner, "banner"), Platform::AdUnitState::Idle)
+        << "only the ad service creates the banner, once it may show it";
+    banner.InitializeAd();
+    RunFrames(2);
     EXPECT_THAT(failures, ElementsAre("banner"));
+    EXPECT_TRUE(OrbinLogged("BannerAd - Mediation: Mediation - AdUnit: banner - OnAdFailedCallback, error: banner"));
     EXPECT_FALSE(banner.IsLoaded());
     RunSeconds(1.1);
     ASSERT_TRUE(banner.IsLoaded()) << "created again a second later";

@@ -38,23 +38,25 @@ TEST_F(MediationAdapterTest, StartsTheSdkAndIsReadyOnceItHasAnsweredAndItsOwnerH
 }
 
 TEST_F(MediationAdapterTest, OnceTheSdkIsUpTheBannerFollowsAQuarterSecondLaterAndTheRewardedAdASecondAfterThat) {
-    Start();
-    RunSeconds(0.2);
-    EXPECT_EQ(host.bannerInitializations, 0);
-    RunSeconds(0.1);
-    EXPECT_EQ(host.bannerInitializations, 1);
-
     OrbinFrameworkData::SetIsPremium(true);
     std::vector<float> bannerHeights;
     Start();
     const Subscription listening =
         adapter->OnBannerLoaded.Subscribe([&](float height, float) { bannerHeights.push_back(height); });
     RunSeconds(3);
-    EXPECT_EQ(host.bannerInitializations, 1) << "a premium player gets no banner";
+    EXPECT_EQ(host.bannerInitializations, 0) << "a premium player gets no banner";
+    EXPECT_EQ(sdk.State(Platform::AdKind::Banner, "banner"), Platform::AdUnitState::Idle) << "not even a hidden one";
+    EXPECT_TRUE(adapter->Rewarded().IsLoaded());
     adapter->Banner().InitializeAd();
     RunSeconds(0.1);
     EXPECT_THAT(bannerHeights, IsEmpty()) << "nor its events";
     OrbinFrameworkData::SetIsPremium(false);
+
+    Start();
+    RunSeconds(0.2);
+    EXPECT_EQ(host.bannerInitializations, 0);
+    RunSeconds(0.1);
+    EXPECT_EQ(host.bannerInitializations, 1);
 }
 
 TEST_F(MediationAdapterTest, APaidImpressionReachesAnalyticsWithItsPlacementAndAFailureThereIsACrashReport) {
@@ -110,8 +112,8 @@ TEST_F(MediationAdapterTest, AfterARestartEachImpressionRelayAndLoadHappensOnce)
     EXPECT_THAT(analytics.Calls("interstitial shown"), SizeIs(1));
     EXPECT_THAT(relayed, ElementsAre(true, false));
     EXPECT_EQ(relayedBefore, 0);
-    EXPECT_EQ(loads() - loadsBefore, 2)
-        << "the next ad is loaded directly and through the preloader, by the new adapter alone";
+    EXPECT_EQ(loads() - loadsBefore, 1)
+        << "the next ad is loaded once, by the new adapter alone: the preloader finds it already there";
 }
 
 } // namespace
