@@ -50,9 +50,12 @@ void OrbinPopup::Show(double animationDuration) {
     Content().SetLocalScale(HiddenScale);
     _scaling = ScaleIn(animationDuration);
     if (_background) {
-        const float target = _background->GetColor().a;
+        // The authored alpha, not the current one: a popup closed halfway through its fade would otherwise come back
+        // fainter every time.
+        if (!_backgroundAlpha)
+            _backgroundAlpha = _background->GetColor().a;
         SetAlpha(*_background, 0);
-        _fading = FadeBackground(target, BackgroundFadeDuration);
+        _fading = FadeBackground(*_backgroundAlpha, BackgroundFadeDuration);
     }
 }
 

@@ -7,6 +7,8 @@
 #include "Engine/Scene/ObjectTemplate.h"
 #include "Engine/Tasks/Task.h"
 
+#include <optional>
+
 namespace Quorvane {
 class Container;
 class Image;
@@ -58,6 +60,7 @@ private:
     Handle<Time> _time;
     Handle<Image> _background;
     Handle<SceneObject> _popupContent;
+    std::optional<float> _backgroundAlpha;
     Task<> _scaling;
     Task<> _fading;
 };
