@@ -25,9 +25,9 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<Framework::CustomLinkHandler>();
     types.Add<Framework::OrbinPopupHandler, Framework::ConfirmationPopup, Framework::InfoPopup,
               Framework::MultiButtonPopup, Framework::ForceUpdatePopup>();
-    types.Add<Framework::ConflictPopup, Framework::AuthenticationPopup, Framework::LogoutPopup,
-              Framework::LinkingPopup, Framework::LoginPopup, Framework::AuthenticationStatusPopup,
-              Framework::ConnectionLostPopup, Framework::LinkButtonHandler, Framework::LoginButtonHandler>();
+    types.Add<Framework::ConflictPopup, Framework::AuthenticationPopup, Framework::LogoutPopup, Framework::LinkingPopup,
+              Framework::LoginPopup, Framework::AuthenticationStatusPopup, Framework::ConnectionLostPopup,
+              Framework::LinkButtonHandler, Framework::LoginButtonHandler>();
 }
 
 } // namespace Quorvane

@@ -33,8 +33,8 @@ TEST(LaunchLink, ReachesTheDeepLinkServiceAndAnalytics) {
     TemporaryFolder folder;
     const std::filesystem::path data = folder.Path() / "data";
     {
-        Driver driver(DriverOptions{.launch = {.dataFolder = data, .launchUrl = "tuppence://play?level=7&from=mail"},
-                                    .seed = 1});
+        Driver driver(
+            DriverOptions{.launch = {.dataFolder = data, .launchUrl = "tuppence://play?level=7&from=mail"}, .seed = 1});
         ASSERT_EQ(nlohmann::json::parse(driver.Execute("start"))["ok"], true);
         const Framework::IDeepLinkProvider* deepLink = driver.Engine()
                                                            .Scenes()

@@ -81,7 +81,8 @@ OrbinPopup* OrbinPopupHandler::Create(const std::type_info& type, Match match) {
             popup->Owner().SetParent(_settings.parentTransform.Get(), false);
         return popup;
     }
-    OrbinLog::LogError(Tag, fmt::format("Popup of type {} not found in the popup templates list.", ShortTypeName(type)));
+    OrbinLog::LogError(Tag,
+                       fmt::format("Popup of type {} not found in the popup templates list.", ShortTypeName(type)));
     return nullptr;
 }
 

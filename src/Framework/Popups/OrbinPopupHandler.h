@@ -25,9 +25,8 @@ public:
     /// already is given as it is.
     template <std::derived_from<OrbinPopup> T>
     T* Show(double /*delay*/ = 0) {
-        return static_cast<T*>(Show(typeid(T), [](const SceneObject& root) -> OrbinPopup* {
-            return const_cast<T*>(root.Find<T>());
-        }));
+        return static_cast<T*>(
+            Show(typeid(T), [](const SceneObject& root) -> OrbinPopup* { return const_cast<T*>(root.Find<T>()); }));
     }
 
     /// Closes the popup if it is showing.

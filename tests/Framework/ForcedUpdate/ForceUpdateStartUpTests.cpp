@@ -26,9 +26,7 @@ protected:
         StartGame(Engine());
     }
 
-    bool UpdatePopupShows() {
-        return Service<OrbinPopupHandler>().GetActivePopup<ForceUpdatePopup>() != nullptr;
-    }
+    bool UpdatePopupShows() { return Service<OrbinPopupHandler>().GetActivePopup<ForceUpdatePopup>() != nullptr; }
 };
 
 TEST_F(ForceUpdateStartUp, AForcedUpdateHoldsStartUp) {

@@ -35,9 +35,8 @@ protected:
     }
 
     Task<> RunStep(OrbinPopupHandler& handler) {
-        service = std::make_unique<ForceUpdateService>(configs, analytics, handler,
-                                                       GetScene().GetContainer().Resolve<SignalBus>(),
-                                                       Get<Application>());
+        service = std::make_unique<ForceUpdateService>(
+            configs, analytics, handler, GetScene().GetContainer().Resolve<SignalBus>(), Get<Application>());
         Task<> step = service->PreLoadInitAsync();
         RunSeconds(0.5);
         return step;

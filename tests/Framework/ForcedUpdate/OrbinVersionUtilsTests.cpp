@@ -28,7 +28,9 @@ TEST(OrbinVersionUtils, ComparesPieceByPieceAsNumbersWhereAMissingOrBrokenPieceC
              {"(1)", "-1", 0},
              {"1-", "-1", 0},
              {"+3", "3", 0},
-             {"\xC2\xA4" "4", "4", 0},
+             {"\xC2\xA4"
+              "4",
+              "4", 0},
              {"99999999999", "0", 0},
              {"2147483647", "2147483646", 1},
              {"1e999999", "0", 0},

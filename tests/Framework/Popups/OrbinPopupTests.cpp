@@ -4,8 +4,8 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
-#include "Framework/Popups/StockPopups.h"
 #include "Framework/Popups/PopupTest.h"
+#include "Framework/Popups/StockPopups.h"
 #include "Support/Touches.h"
 
 #include <gmock/gmock.h>
@@ -122,7 +122,8 @@ TEST_F(PopupHandlerTest, AZeroDurationScalesInAtOnceAndAStoppedClockHoldsTheAnim
     Get<Time>().SetScale(1);
     RunSeconds(0.5);
     EXPECT_EQ(ContentScale(*popup), 1);
-    EXPECT_FLOAT_EQ(BackdropAlpha(*popup), 128.0f / 255) << "Closed during its fade, it still fades to the authored alpha.";
+    EXPECT_FLOAT_EQ(BackdropAlpha(*popup), 128.0f / 255)
+        << "Closed during its fade, it still fades to the authored alpha.";
 }
 
 TEST_F(PopupHandlerTest, ConfirmationButtonsRunTheLatestActionsOnceAndClose) {

@@ -81,7 +81,8 @@ TEST_F(DeepLink, TheLaunchLinksQueryGivesEachNameOnceWithItsFirstDecodedValue) {
     EXPECT_THAT(heard, ElementsAre(service->ActiveDeepLinkURL()));
     EXPECT_THAT(Reported(), ElementsAre("  tuppence://Open/Level?a=1&A=2&b=x%20y&c&d=1=2&e=&f=a+b  "))
         << "Analytics get the link as it came.";
-    EXPECT_THAT(debug.lines, testing::Contains("DeepLink: Success:   tuppence://Open/Level?a=1&A=2&b=x%20y&c&d=1=2&e=&f=a+b  "));
+    EXPECT_THAT(debug.lines,
+                testing::Contains("DeepLink: Success:   tuppence://Open/Level?a=1&A=2&b=x%20y&c&d=1=2&e=&f=a+b  "));
 }
 
 TEST_F(DeepLink, ADoubleQuestionMarkStillGivesTheFirstParameter) {
@@ -99,7 +100,8 @@ TEST_F(DeepLink, ALinkThatIsNoAbsoluteUrlChangesNothing) {
     EXPECT_THAT(service->ActiveDeepLinkData()->params, ElementsAre(Pair("level", "1")));
     EXPECT_THAT(heard, IsEmpty());
     EXPECT_THAT(analytics.events, IsEmpty());
-    EXPECT_THAT(debug.lines, testing::IsSupersetOf({"DeepLink: Failed to parse url: level=2", "DeepLink: Fail: level=2"}));
+    EXPECT_THAT(debug.lines,
+                testing::IsSupersetOf({"DeepLink: Failed to parse url: level=2", "DeepLink: Fail: level=2"}));
 }
 
 TEST_F(DeepLink, AfterARestartEachLinkIsHeardOnce) {
@@ -110,7 +112,8 @@ TEST_F(DeepLink, AfterARestartEachLinkIsHeardOnce) {
     Load();
     Get<Application>().ActivateDeepLink("tuppence://open?level=3");
     EXPECT_THAT(heard, ElementsAre("tuppence://open?level=1", "tuppence://open?level=2", "tuppence://open?level=3"));
-    EXPECT_THAT(Reported(), ElementsAre("tuppence://open?level=1", "tuppence://open?level=2", "tuppence://open?level=3"));
+    EXPECT_THAT(Reported(),
+                ElementsAre("tuppence://open?level=1", "tuppence://open?level=2", "tuppence://open?level=3"));
 }
 
 TEST_F(DeepLink, ALinkThatCameWhileTheFrameworkRestartedIsTakenAtTheNextLoad) {

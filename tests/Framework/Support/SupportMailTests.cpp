@@ -65,20 +65,21 @@ TEST_F(SupportMail, TheLinkKeepsTheAddressAndEscapesSubjectAndBody) {
     Configure("help.desk+games@tuppence.example");
     support.OpenSupportEmail();
     ASSERT_THAT(opened, testing::SizeIs(1));
-    EXPECT_EQ(opened[0], "mailto:help.desk+games@tuppence.example?subject=Support%20Request&body="
-                         "Halvex%20Account%20ID%3A%20acc-42%20%0AApplication%3A%20com.quorvane.tuppence%20%0A"
-                         "Application%20Version%3A%201.0.0%20%0APlatform%3A%20Android%20%0A%0AYOUR%20MESSAGE%20HERE%21");
+    EXPECT_EQ(opened[0],
+              "mailto:help.desk+games@tuppence.example?subject=Support%20Request&body="
+              "Halvex%20Account%20ID%3A%20acc-42%20%0AApplication%3A%20com.quorvane.tuppence%20%0A"
+              "Application%20Version%3A%201.0.0%20%0APlatform%3A%20Android%20%0A%0AYOUR%20MESSAGE%20HERE%21");
     EXPECT_EQ(EmailService::MailLink("a@b.example", "x&cc=y?", "é+%"),
               "mailto:a@b.example?subject=x%26cc%3Dy%3F&body=%C3%A9%2B%25");
 }
 
 TEST_F(SupportMail, AnAddressThatIsNotOnePlainAddressFallsBackToTheDefault) {
-    const std::string fallback = "mailto:" + OrbinFrameworkConfigData().supportMail + "?subject=Support%20Request&body=";
-    for (const std::string address : {"a@b.example,evil@x.example", "a@b.example;evil@x.example",
-                                      "a@b.example?cc=evil@x.example", "a@b.example&bcc=evil@x.example",
-                                      "a b@c.example", "a@b.example\r\nBcc: evil@x.example", "a@b.example%0Abcc",
-                                      "<a@b.example>", "", "@b.example", "a@", "a@@b.example", "a@.example",
-                                      "a@b..example", "a@b.example#x"}) {
+    const std::string fallback =
+        "mailto:" + OrbinFrameworkConfigData().supportMail + "?subject=Support%20Request&body=";
+    for (const std::string address :
+         {"a@b.example,evil@x.example", "a@b.example;evil@x.example", "a@b.example?cc=evil@x.example",
+          "a@b.example&bcc=evil@x.example", "a b@c.example", "a@b.example\r\nBcc: evil@x.example", "a@b.example%0Abcc",
+          "<a@b.example>", "", "@b.example", "a@", "a@@b.example", "a@.example", "a@b..example", "a@b.example#x"}) {
         Configure(address);
         opened.clear();
         support.OpenSupportEmail();
