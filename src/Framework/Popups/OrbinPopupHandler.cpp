@@ -54,6 +54,8 @@ OrbinPopup* OrbinPopupHandler::Show(const std::type_info& type, Match match) {
     OrbinPopup* popup = Create(type, match);
     if (!popup)
         return nullptr;
+    // An instance that was destroyed with its object leaves an empty handle, which the new one takes over.
+    std::erase_if(_instances, [&](const auto& entry) { return entry.first == type; });
     _instances.emplace_back(type, Handle<OrbinPopup>(popup));
     popup->Show(OrbinPopup::ShowDuration);
     return popup;

@@ -73,6 +73,16 @@ TEST_F(PopupHandlerTest, ShowsOneInstanceOfEachKindAndAnimatesItOnlyWhenItWasHid
     EXPECT_FLOAT_EQ(BackdropAlpha(*popup), 128.0f / 255) << "It fades to the alpha that it had when shown.";
 }
 
+TEST_F(PopupHandlerTest, APopupWhoseObjectWasDestroyedIsMadeAgain) {
+    ConfirmationPopup* first = handler.Show<ConfirmationPopup>(0);
+    first->Owner().Destroy();
+    RunFrames(1);
+    ConfirmationPopup* second = handler.Show<ConfirmationPopup>(0);
+    ASSERT_NE(second, nullptr);
+    EXPECT_THAT(handler.GetAllActivePopups(), ElementsAre(second));
+    EXPECT_EQ(handler.Show<ConfirmationPopup>(0), second);
+}
+
 TEST_F(PopupHandlerTest, TheScaleOvershootsBeforeItSettles) {
     ConfirmationPopup* popup = handler.Show<ConfirmationPopup>(0);
     float highest = 0;
