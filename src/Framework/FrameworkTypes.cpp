@@ -3,10 +3,14 @@
 #include "Engine/Serialization/TypeRegistry.h"
 #include "Framework/Configs/OrbinFrameworkConfigs.h"
 #include "Framework/Configs/OrbinStandardSetupConfigs.h"
+#include "Framework/ForcedUpdate/ForceUpdatePopup.h"
 #include "Framework/Gateway/ApplicationListeners.h"
 #include "Framework/Gateway/OrbinFrameworkInstaller.h"
 #include "Framework/Halvex/Privacy/Common/CustomLinkHandler.h"
 #include "Framework/Logging/DebugAdapter.h"
+#include "Framework/Popups/Account/AccountPopups.h"
+#include "Framework/Popups/Account/ProviderButtonHandlers.h"
+#include "Framework/Popups/OrbinPopupHandler.h"
 #include "Framework/Save/SaveService.h"
 #include "Framework/Settings/OrbinFrameworkSettings.h"
 
@@ -19,6 +23,11 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<Framework::OrbinFrameworkInstaller, Framework::ApplicationPauseListener,
               Framework::ApplicationFocusListener>();
     types.Add<Framework::CustomLinkHandler>();
+    types.Add<Framework::OrbinPopupHandler, Framework::ConfirmationPopup, Framework::InfoPopup,
+              Framework::MultiButtonPopup, Framework::ForceUpdatePopup>();
+    types.Add<Framework::ConflictPopup, Framework::AuthenticationPopup, Framework::LogoutPopup, Framework::LinkingPopup,
+              Framework::LoginPopup, Framework::AuthenticationStatusPopup, Framework::ConnectionLostPopup,
+              Framework::LinkButtonHandler, Framework::LoginButtonHandler>();
 }
 
 } // namespace Quorvane

@@ -84,6 +84,14 @@ TEST_F(Programs, TheDriverAnswersEveryCommandAndFailsIfOneDid) {
                 testing::MatchesRegex("(\\{\"ok\": false, \"error\": \"[^\n]*\"\\}\n){4}\\{\"ok\": true\\}\n"));
 }
 
+TEST_F(Programs, TheLinkOnTheCommandLineIsReportedAsADeepLink) {
+    const Outcome outcome =
+        Run("printf 'start\\n' | tuppence-drive --data-dir data 'tuppence://play?level=2&from=cli' && "
+            "grep -h deep_link_activate data/analytics/*.jsonl");
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_THAT(outcome.out, HasSubstr("tuppence://play?level=2&from=cli"));
+}
+
 TEST_F(Programs, ImportedKeysEndUpInAnAssetThatLoadsAgain) {
     folder.Write(
         "assets/OrbinFrameworkSettings.json",

@@ -8,7 +8,13 @@ namespace Quorvane::Framework {
 
 class OrbinFrameworkInstaller final : public Component, public IInstaller {
 public:
+    /// The framework's own canvas, which holds the popup handler.
+    static constexpr std::string_view PopupCanvasPath = "ui/framework-popups/FrameworkPopupCanvas.json";
+
     void InstallBindings(Container& container) override;
+
+private:
+    static void InstallPopups(Container& container);
 };
 
 /// The gateway, the start-up driver, the disposer and the loading steps.

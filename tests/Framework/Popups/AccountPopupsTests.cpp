@@ -1,0 +1,162 @@
+// The account pieces: the provider buttons' names and icons, the status popup, and the progress conflict, which always
+// gives its waiter an answer.
+#include "Engine/Rendering/Sprite.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+#include "Framework/Gateway/IOrbinFrameworkGateway.h"
+#include "Framework/Popups/Account/AccountPopups.h"
+#include "Framework/Popups/Account/ProviderButtonHandlers.h"
+#include "Framework/Popups/PopupTest.h"
+#include "Support/Touches.h"
+
+#include <gmock/gmock.h>
+
+namespace Quorvane::Framework::Testing {
+namespace {
+
+using testing::ElementsAre;
+
+class IdleGateway final : public IOrbinFrameworkGateway {
+public:
+    bool IsReady() const override { return ready; }
+    const OrbinFrameworkServices& Services() const override { return _services; }
+    void Restart() override {}
+    void OnGamePlayed(GameEvent&, bool) override {}
+
+    bool ready = false;
+
+private:
+    OrbinFrameworkServices _services;
+};
+
+class AccountPopupsTest : public PopupTest {
+protected:
+    AccountPopupsTest() { GetScene().GetContainer().BindInstance<IOrbinFrameworkGateway>(gateway); }
+
+    /// A login button with both a name and an icon, on a canvas whose handler has the shipped templates or none.
+    LoginButtonHandler& SpawnButton(bool withTemplates = true) {
+        OrbinPopupHandler& handler = withTemplates ? SpawnShippedHandler() : SpawnHandler("[]");
+        GetScene().GetContainer().BindInstance(handler);
+        return Spawn(R"({"name": "Login", "components": {"Canvas": {}}, "children": [{"name": "Button",
+                         "components": {"RectTransform": {}, "LoginButtonHandler": {"useText": true,
+                         "providerLogoImage": "Logo", "providerNameText": "Name"}},
+                         "children": [{"name": "Logo", "components": {"RectTransform": {}, "Image": {}}},
+                                      {"name": "Name", "components": {"RectTransform": {}, "Text": {}}}]}]})")
+            .FindChild("Button")
+            ->Require<LoginButtonHandler>();
+    }
+
+    static std::string ShownName(const BaseProviderButtonHandler& button) {
+        return button.Owner().FindChild("Name")->Require<Text>().GetText();
+    }
+    static bool HasIcon(const BaseProviderButtonHandler& button) {
+        return button.Owner().FindChild("Logo")->Require<Image>().GetSprite() != nullptr;
+    }
+
+    IdleGateway gateway;
+};
+
+TEST_F(AccountPopupsTest, ProvidersShowTheirNameAndIconAndTheRestShowNone) {
+    LoginButtonHandler& button = SpawnButton();
+    struct Case {
+        NetworkProvider provider;
+        std::string_view name;
+    };
+    for (const auto& [provider, name] : std::initializer_list<Case>{
+             {NetworkProvider::ProviderFacebook, "Facebook"},
+             {NetworkProvider::ProviderDummy, "Editor"},
+             {NetworkProvider::ProviderGoogle, "Google"},
+             {NetworkProvider::ProviderSignInWithApple, "Apple"},
+             {NetworkProvider::ProviderGameCenter, "None"},
+             {NetworkProvider::ProviderSteam, "None"},
+             {static_cast<NetworkProvider>(99), "None"},
+         }) {
+        button.Owner().FindChild("Logo")->Require<Image>().SetSprite(nullptr);
+        button.SetProvider(provider);
+        EXPECT_EQ(ShownName(button), name);
+        EXPECT_TRUE(HasIcon(button)) << name;
+    }
+    EXPECT_FALSE(WasLogged("Failed to load sprite for provider"));
+}
+
+TEST_F(AccountPopupsTest, AButtonWithoutGatewayOrPopupHandlerIsRefused) {
+    LoginButtonHandler& button = SpawnButton();
+    try {
+        button.Construct(nullptr, &GetScene().GetContainer().Resolve<OrbinPopupHandler>());
+        ADD_FAILURE();
+    } catch (const ArgumentError& error) {
+        EXPECT_EQ(error.Parameter(), "gateway");
+    }
+    try {
+        button.Construct(&gateway, nullptr);
+        ADD_FAILURE();
+    } catch (const ArgumentError& error) {
+        EXPECT_EQ(error.Parameter(), "popupHandler");
+    }
+}
+
+TEST_F(AccountPopupsTest, TheStatusPopupReplacesWhatShowsWithTheGivenTexts) {
+    LoginButtonHandler& button = SpawnButton();
+    OrbinPopupHandler& handler = GetScene().GetContainer().Resolve<OrbinPopupHandler>();
+    ConflictPopup* conflict = handler.Show<ConflictPopup>(0);
+    button.ShowStatusPopup("Signed in", "Welcome back.");
+    EXPECT_THAT(closed, ElementsAre(conflict));
+    AuthenticationStatusPopup* status = handler.GetActivePopup<AuthenticationStatusPopup>();
+    ASSERT_NE(status, nullptr);
+    RunSeconds(0.5);
+    EXPECT_EQ(status->Owner().FindChild("Card/Title")->Require<Text>().GetText(), "Signed in");
+    EXPECT_EQ(status->Owner().FindChild("Card/Description")->Require<Text>().GetText(), "Welcome back.");
+    ASSERT_TRUE(Quorvane::Testing::Tap("OK"));
+    EXPECT_EQ(handler.GetActivePopup<AuthenticationStatusPopup>(), nullptr);
+}
+
+TEST_F(AccountPopupsTest, ChoosingTheCloudResolvesRemoteOnceThoughThePopupClosesTwice) {
+    LoginButtonHandler& button = SpawnButton();
+    CompletionSource<CloudProgress> choice;
+    button.OnConflict("acc-7", choice);
+    ConflictPopup* popup = GetScene().GetContainer().Resolve<OrbinPopupHandler>().GetActivePopup<ConflictPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->ConflictingAccountId(), "acc-7");
+    RunSeconds(0.5);
+    EXPECT_EQ(popup->Owner().FindChild("Card/Title")->Require<Text>().GetText(), "Progress Conflict Detected");
+
+    closed.clear();
+    ASSERT_TRUE(Quorvane::Testing::Tap("LoadCloud"));
+    EXPECT_THAT(closed, ElementsAre(popup, popup));
+    ASSERT_TRUE(choice.IsDone());
+    EXPECT_EQ(choice.Wait().Result(), CloudProgress::Remote);
+}
+
+TEST_F(AccountPopupsTest, ClosingTheConflictChoosesNothing) {
+    LoginButtonHandler& button = SpawnButton();
+    CompletionSource<CloudProgress> choice;
+    button.OnConflict("acc-7", choice);
+    RunSeconds(0.5);
+    ASSERT_TRUE(Quorvane::Testing::Tap("Close"));
+    EXPECT_FALSE(choice.IsDone());
+}
+
+TEST_F(AccountPopupsTest, AConflictThatCannotBeShownKeepsTheLocalProgress) {
+    LoginButtonHandler& button = SpawnButton(false);
+    CompletionSource<CloudProgress> choice;
+    button.OnConflict("acc-7", choice);
+    ASSERT_TRUE(choice.IsDone());
+    EXPECT_EQ(choice.Wait().Result(), CloudProgress::Local);
+    EXPECT_TRUE(WasLogged("Popup of type ConflictPopup not found in the popup templates list."));
+    EXPECT_TRUE(WasLogged("Failed to show ConflictPopup"));
+}
+
+TEST_F(AccountPopupsTest, AProviderButtonWaitsForTheFrameworkUntilItIsDestroyed) {
+    LoginButtonHandler& button = SpawnButton();
+    button.SetProvider(NetworkProvider::ProviderGoogle);
+    RunFrames(3);
+    gateway.ready = true;
+    RunFrames(2);
+    button.SetProvider(NetworkProvider::ProviderFacebook);
+    button.Owner().Destroy();
+    RunFrames(2);
+    EXPECT_EQ(TakeUnhandledErrors(), 0);
+}
+
+} // namespace
+} // namespace Quorvane::Framework::Testing
