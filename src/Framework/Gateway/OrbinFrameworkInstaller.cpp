@@ -11,6 +11,7 @@
 #include "Framework/Gateway/SceneLoadSignal.h"
 #include "Framework/Halvex/OrbinHalvexInstaller.h"
 #include "Framework/Logging/DebugAdapter.h"
+#include "Framework/Optimization/OptimizationService.h"
 #include "Framework/Rating/RatingService.h"
 #include "Framework/Save/SaveService.h"
 #include "Framework/Settings/OrbinFrameworkSettings.h"
@@ -29,6 +30,7 @@ void OrbinFrameworkInstaller::InstallBindings(Container& container) {
     GlobalizationInstaller::Install(container);
     container.Bind<ExponentialBackoffHandler>().Transient();
     OrbinFrameworkSettings::Install(container);
+    OptimizationInstaller::Install(container);
 
     // Add-ons.
     RatingInstaller::Install(container);
