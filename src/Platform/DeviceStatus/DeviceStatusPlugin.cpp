@@ -69,7 +69,9 @@ int ThermalCode(const fs::path& root) {
     constexpr long long FirstBand = 60'000;
     constexpr long long BandWidth = 10'000;
     constexpr long long Shutdown = 6;
-    return static_cast<int>(std::clamp((*hottest - FirstBand) / BandWidth + 1, 0LL, Shutdown));
+    if (*hottest < FirstBand)
+        return 0;
+    return static_cast<int>(std::min((*hottest - FirstBand) / BandWidth + 1, Shutdown));
 }
 
 int BatteryCodeOf(const std::string& status) {
