@@ -130,8 +130,8 @@ DeviceStatus EditorDeviceStatusProvider::GetDeviceStatus() {
             .thermalState = ThermalState::Nominal};
 }
 
-std::unique_ptr<IDeviceStatusProvider> DeviceStatusProviderFactory::CreateProvider(
-    const Platform::PlatformClasses* classes) {
+std::unique_ptr<IDeviceStatusProvider>
+DeviceStatusProviderFactory::CreateProvider(const Platform::PlatformClasses* classes) {
     return std::make_unique<AndroidDeviceStatusProvider>(classes);
 }
 

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Quorvane::Framework {
@@ -14,9 +15,8 @@ namespace {
 
 constexpr std::string_view Tag = "FPSCalculator";
 
-int AtPercentile(std::span<const int> sorted, float fraction) {
-    const auto index = static_cast<std::size_t>(std::floor(static_cast<float>(sorted.size() - 1) * fraction));
-    return sorted[index];
+std::size_t PercentileIndex(std::size_t count, float fraction) {
+    return static_cast<std::size_t>(std::floor(static_cast<float>(count - 1) * fraction));
 }
 
 } // namespace
@@ -110,12 +110,24 @@ void FPSCalculator::RecalculateMedian() {
 void FPSCalculator::RecalculatePercentiles() {
     if (_count == 0)
         return;
-    const std::span<int> sorted = CopyToScratch();
-    std::ranges::sort(sorted);
-    _percentile01 = AtPercentile(sorted, 0.001f);
-    _percentile1 = AtPercentile(sorted, 0.01f);
-    _percentile95 = AtPercentile(sorted, 0.95f);
-    _percentile99 = AtPercentile(sorted, 0.99f);
+    // The entries that a sort would put at the four indices, found by partitioning from the top down, each within
+    // the part below the one before: a sort costs several times as much.
+    const std::span<int> values = CopyToScratch();
+    const std::size_t count = values.size();
+    const std::array indices = {PercentileIndex(count, 0.99f), PercentileIndex(count, 0.95f),
+                                PercentileIndex(count, 0.01f), PercentileIndex(count, 0.001f)};
+    auto end = values.end();
+    std::array<int, indices.size()> found{};
+    for (std::size_t i = 0; i < indices.size(); ++i) {
+        const auto nth = values.begin() + static_cast<std::ptrdiff_t>(indices[i]);
+        std::nth_element(values.begin(), nth, end);
+        found[i] = *nth;
+        end = nth + 1;
+    }
+    _percentile99 = found[0];
+    _percentile95 = found[1];
+    _percentile1 = found[2];
+    _percentile01 = found[3];
     _percentilesDirty = false;
 }
 

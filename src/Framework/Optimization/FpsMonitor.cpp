@@ -49,8 +49,8 @@ void FpsMonitor::StopFPSCalculation(const std::optional<FPSContext>& context) {
     if (IsDecisionContext(*context)) {
         if (Monitored* monitored = Find(*context)) {
             monitored->calculator->StopCalculation();
-            OrbinLog::Log(Tag,
-                          fmt::format("Preserving FPS monitoring for auto-quality decision context {}", context->Name()));
+            OrbinLog::Log(
+                Tag, fmt::format("Preserving FPS monitoring for auto-quality decision context {}", context->Name()));
         }
         return;
     }

@@ -61,8 +61,8 @@ OptimizationConfigData OptimizationConfigData::Sanitized() const {
     Keep(data.deviceCheckInterval, 0.0f, MaxSeconds, defaults.deviceCheckInterval, "deviceCheckInterval");
     Keep(data.consecutiveFramesThreshold, 1, std::numeric_limits<int>::max(), 1, "consecutiveFramesThreshold");
     if (!(data.fpsStepSize > 0) || !std::isfinite(data.fpsStepSize)) {
-        OrbinLog::LogWarning(Tag, fmt::format("fpsStepSize {} is no step; {} is used", data.fpsStepSize,
-                                              defaults.fpsStepSize));
+        OrbinLog::LogWarning(
+            Tag, fmt::format("fpsStepSize {} is no step; {} is used", data.fpsStepSize, defaults.fpsStepSize));
         data.fpsStepSize = defaults.fpsStepSize;
     }
     Keep(data.maxQualitySteps, 1, std::numeric_limits<int>::max(), 1, "maxQualitySteps");

@@ -48,10 +48,10 @@ std::string JoinedNames(const std::vector<FPSContext>& contexts) {
 
 } // namespace
 
-OptimizationService::OptimizationService(IOrbinAnalyticsProvider* analyticsProvider,
-                                         IQualityProvider* qualityProvider, IShaderVariantLoader* shaderLoader,
-                                         OptimizationConfigs* optimizationConfigs, Time& time,
-                                         Preferences& preferences, const Platform::PlatformClasses* platformClasses)
+OptimizationService::OptimizationService(IOrbinAnalyticsProvider* analyticsProvider, IQualityProvider* qualityProvider,
+                                         IShaderVariantLoader* shaderLoader, OptimizationConfigs* optimizationConfigs,
+                                         Time& time, Preferences& preferences,
+                                         const Platform::PlatformClasses* platformClasses)
     : _analytics(Required(analyticsProvider, "analyticsProvider")),
       _quality(Required(qualityProvider, "qualityProvider")),
       _shaderLoader(Required(shaderLoader, "shaderLoader")),
@@ -117,7 +117,8 @@ void OptimizationService::Build(const OptimizationConfigData& data) {
 Task<> OptimizationService::Settle(OptimizationConfigData data) {
     if (!_quality.IsInitialized())
         co_await WaitUntil([this] { return _quality.IsInitialized(); });
-    if (!_preferences.HasKey(QualityProvider::AutoEnabledKey) && !_preferences.HasKey(QualityProvider::ManualLevelKey)) {
+    if (!_preferences.HasKey(QualityProvider::AutoEnabledKey) &&
+        !_preferences.HasKey(QualityProvider::ManualLevelKey)) {
         if (data.isAutoQualityUpdateEnabled) {
             EnableAutoQuality();
             OrbinLog::Log(Tag, "First-time game start with auto-quality enabled from config");

@@ -18,8 +18,8 @@ class IQualityProvider;
 class QualityAdjuster {
 public:
     /// The strategies are asked in their order.
-    QualityAdjuster(std::vector<std::unique_ptr<IQualityAdjustmentStrategy>> strategies,
-                    OptimizationConfigData config, IQualityProvider& quality, const Time& time);
+    QualityAdjuster(std::vector<std::unique_ptr<IQualityAdjustmentStrategy>> strategies, OptimizationConfigData config,
+                    IQualityProvider& quality, const Time& time);
 
     /// True once consecutiveFramesThreshold evaluations in a row agree, in automatic mode and after the cooldown.
     bool ShouldOptimizeQuality(float fps, const DeviceStatus& status, double timeSinceLastChange);

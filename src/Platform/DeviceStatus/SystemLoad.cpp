@@ -1,9 +1,10 @@
 #include "Platform/DeviceStatus/SystemLoad.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <charconv>
 #include <fstream>
-#include <malloc.h>
 #include <string>
 
 namespace Quorvane::Platform {

@@ -6,7 +6,6 @@
 #include "Framework/Optimization/FrameRateManager.h"
 #include "Framework/Optimization/QualityAdjuster.h"
 #include "Framework/Optimization/QualityProvider.h"
-
 #include "OptimizationTest.h"
 
 #include <gmock/gmock.h>
@@ -70,8 +69,8 @@ class QualityTest : public Testing::OptimizationTest {
 protected:
     QualityProvider& Provider() {
         if (!_provider) {
-            _provider = std::make_unique<QualityProvider>(Get<QualitySettings>(), Get<Preferences>(),
-                                                          Engine().GetTime());
+            _provider =
+                std::make_unique<QualityProvider>(Get<QualitySettings>(), Get<Preferences>(), Engine().GetTime());
             _provider->Initialize();
         }
         return *_provider;

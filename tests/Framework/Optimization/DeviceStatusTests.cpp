@@ -1,9 +1,8 @@
 // The provider over a scripted device-status class and without one, and the monitor's change detection.
 #include "Framework/Optimization/DeviceStatusMonitor.h"
+#include "OptimizationTest.h"
 #include "Platform/Bridge/PlatformMethods.h"
 #include "Platform/DeviceStatus/DeviceStatusPlugin.h"
-
-#include "OptimizationTest.h"
 
 #include <gmock/gmock.h>
 
@@ -50,17 +49,17 @@ TEST_F(DeviceStatusTest, CodesOfTheClassMapToStates) {
     AndroidDeviceStatusProvider provider = Provider();
     EXPECT_TRUE(provider.IsPluginAvailable());
     EXPECT_TRUE(provider.IsInitialized());
-    const std::pair<int, ThermalState> thermal[] = {
-        {-1, ThermalState::Unknown}, {0, ThermalState::Nominal}, {1, ThermalState::Nominal},
-        {2, ThermalState::Fair},     {3, ThermalState::Serious}, {4, ThermalState::Critical},
-        {6, ThermalState::Critical}, {7, ThermalState::Unknown}};
+    const std::pair<int, ThermalState> thermal[] = {{-1, ThermalState::Unknown}, {0, ThermalState::Nominal},
+                                                    {1, ThermalState::Nominal},  {2, ThermalState::Fair},
+                                                    {3, ThermalState::Serious},  {4, ThermalState::Critical},
+                                                    {6, ThermalState::Critical}, {7, ThermalState::Unknown}};
     for (const auto& [code, state] : thermal) {
         scripted.thermal = code;
         EXPECT_EQ(provider.GetThermalState(), state) << code;
     }
-    const std::pair<int, BatteryStatus> battery[] = {
-        {1, BatteryStatus::Unknown},     {2, BatteryStatus::Charging}, {3, BatteryStatus::Discharging},
-        {4, BatteryStatus::NotCharging}, {5, BatteryStatus::Full},     {6, BatteryStatus::Unknown}};
+    const std::pair<int, BatteryStatus> battery[] = {{1, BatteryStatus::Unknown},     {2, BatteryStatus::Charging},
+                                                     {3, BatteryStatus::Discharging}, {4, BatteryStatus::NotCharging},
+                                                     {5, BatteryStatus::Full},        {6, BatteryStatus::Unknown}};
     for (const auto& [code, state] : battery) {
         scripted.status = code;
         EXPECT_EQ(provider.GetBatteryStatus(), state) << code;
@@ -80,14 +79,16 @@ TEST_F(DeviceStatusTest, FailingCallsAreLoggedAndAnsweredFromTheFallback) {
     EXPECT_FLOAT_EQ(status.batteryLevel, 0.7f);
     EXPECT_EQ(status.batteryStatus, BatteryStatus::Discharging);
     EXPECT_EQ(status.powerMode, PowerMode::Normal);
-    EXPECT_THAT(lines, testing::Contains(testing::StartsWith("AndroidDeviceStatusProvider: Error in GetThermalState: IllegalStateException")));
+    EXPECT_THAT(lines, testing::Contains(testing::StartsWith(
+                           "AndroidDeviceStatusProvider: Error in GetThermalState: IllegalStateException")));
     EXPECT_THAT(lines, testing::Contains(testing::StartsWith("AndroidDeviceStatusProvider: Error in GetPowerMode: ")));
 }
 
 TEST_F(DeviceStatusTest, WithoutTheClassOnlyTheSystemBatteryAnswers) {
     AndroidDeviceStatusProvider provider(nullptr, [] { return Platform::BatteryReading{.level = -1, .status = 4}; });
     EXPECT_FALSE(provider.IsPluginAvailable());
-    EXPECT_THAT(lines, testing::Contains(testing::StartsWith("AndroidDeviceStatusProvider: Failed to initialize Java plugin: ")));
+    EXPECT_THAT(lines, testing::Contains(
+                           testing::StartsWith("AndroidDeviceStatusProvider: Failed to initialize Java plugin: ")));
     const DeviceStatus status = provider.GetDeviceStatus();
     EXPECT_EQ(status.thermalState, ThermalState::Unknown);
     EXPECT_EQ(status.batteryLevel, -1);

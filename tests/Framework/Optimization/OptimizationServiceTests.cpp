@@ -10,9 +10,8 @@
 #include "Framework/Optimization/ShaderVariantLoader.h"
 #include "Framework/Settings/OrbinFrameworkSettings.h"
 #include "GameSupport/FakeAnalyticsProvider.h"
-#include "Platform/Bridge/PlatformClasses.h"
-
 #include "OptimizationTest.h"
+#include "Platform/Bridge/PlatformClasses.h"
 
 #include <gmock/gmock.h>
 
@@ -86,7 +85,8 @@ TEST_F(OptimizationServiceTest, AFirstStartTurnsAutomaticQualityOnWithoutStoring
     OptimizationService& service = Load({});
     EXPECT_TRUE(service.IsReady());
     EXPECT_TRUE(service.IsAutoQualityEnabled());
-    EXPECT_TRUE(WasLoggedByFramework("OptimizationService: First-time game start with auto-quality enabled from config"));
+    EXPECT_TRUE(
+        WasLoggedByFramework("OptimizationService: First-time game start with auto-quality enabled from config"));
     EXPECT_TRUE(WasLoggedByFramework("OptimizationService: Service initialized successfully"));
     EXPECT_FALSE(Get<Preferences>().HasKey(QualityProvider::AutoEnabledKey));
 
@@ -103,7 +103,8 @@ TEST_F(OptimizationServiceTest, AFirstStartInManualModeStoresTheEnginesLevel) {
     OptimizationService& service = Load(data);
     EXPECT_FALSE(service.IsAutoQualityEnabled());
     EXPECT_EQ(Get<Preferences>().GetInt(QualityProvider::ManualLevelKey), 2);
-    EXPECT_TRUE(WasLoggedByFramework("OptimizationService: First-time game start with manual quality level 2 from config"));
+    EXPECT_TRUE(
+        WasLoggedByFramework("OptimizationService: First-time game start with manual quality level 2 from config"));
     service.ForceQualityUpdate();
     EXPECT_EQ(lines.back(), "OptimizationService: Forced quality update ignored - auto-quality is disabled");
 }
