@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Runtime.h"
 #include "Engine/Injection/Container.h"
+#include "Engine/Time/Clock.h"
 
 #include <algorithm>
 #include <charconv>
@@ -152,6 +153,9 @@ PlatformValue DeviceStatusPlugin::CallStatic(const std::string& method, Platform
 
 void AddDeviceStatusPlugin(Runtime& runtime, PlatformClasses& classes) {
     auto plugin = std::make_shared<DeviceStatusPlugin>();
+    const std::shared_ptr<Clock>& clock = runtime.Options().clock;
+    if (!clock || dynamic_cast<const SteppedClock*>(clock.get()))
+        plugin->Script(DeviceStatusPlugin::Calm);
     classes.Register(DeviceStatusPlugin::ClassName, plugin);
     runtime.Services().BindInstance(std::move(plugin));
 }

@@ -2,7 +2,9 @@
 // system gives them, so that the framework reads every platform alike.
 //
 // On Linux it reads the battery of /sys/class/power_supply, the hottest of /sys/class/thermal, and the platform's
-// power profile. What the system does not offer is unknown. Tests script the readings.
+// power profile. What the system does not offer is unknown. Tests script the readings, and under the stepped clock,
+// as in tests and the driver, the device is a calm one until scripted otherwise, so that no run depends on the heat
+// or the battery of the machine it runs on.
 #pragma once
 
 #include "Platform/Bridge/PlatformClasses.h"
@@ -33,6 +35,8 @@ DeviceReading ReadSystemDevice(const std::filesystem::path& root);
 class DeviceStatusPlugin final : public IPlatformClass {
 public:
     static constexpr const char* ClassName = "com.quorvane.platform.DeviceStatusMonitor";
+    /// Cool, charging, full and not saving power.
+    static constexpr DeviceReading Calm{.thermalCode = 0, .batteryLevel = 1, .batteryCode = 2, .isLowPowerMode = false};
 
     explicit DeviceStatusPlugin(std::filesystem::path systemRoot = "/") : _systemRoot(std::move(systemRoot)) {}
 
@@ -50,7 +54,8 @@ private:
     std::optional<DeviceReading> _scripted;
 };
 
-/// Registers the class and binds it in the engine's container, where tests find it.
+/// Registers the class and binds it in the engine's container, where tests find it. Under the stepped clock it
+/// answers Calm until scripted otherwise.
 void AddDeviceStatusPlugin(Runtime& runtime, PlatformClasses& classes);
 
 } // namespace Quorvane::Platform

@@ -2,6 +2,7 @@
 // files it does not expect give unknown answers rather than trouble.
 #include "Platform/Bridge/PlatformClasses.h"
 #include "Platform/DeviceStatus/DeviceStatusPlugin.h"
+#include "Support/EngineTest.h"
 #include "Support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +112,19 @@ TEST_F(DeviceStatusPluginTest, TheClassAnswersItsFiveCallsFromTheScriptOrTheSyst
 
     EXPECT_THROW(classes.CallStatic(name, "GetSomethingElse"), PlatformError);
     EXPECT_THROW(classes.CallStatic(name, "GetBatteryLevel", {PlatformValue(1)}), PlatformError);
+}
+
+class SteppedDeviceStatusTest : public Testing::EngineTest {};
+
+TEST_F(SteppedDeviceStatusTest, UnderTheSteppedClockTheDeviceIsCalmUntilScripted) {
+    const std::string name = DeviceStatusPlugin::ClassName;
+    const PlatformClasses& classes = Get<PlatformClasses>();
+    EXPECT_EQ(classes.CallStatic<int>(name, "GetThermalStatus"), 0);
+    EXPECT_EQ(classes.CallStatic<float>(name, "GetBatteryLevel"), 1);
+    EXPECT_EQ(classes.CallStatic<int>(name, "GetBatteryStatus"), 2);
+    EXPECT_FALSE(classes.CallStatic<bool>(name, "IsLowPowerMode"));
+    Get<DeviceStatusPlugin>().Script(DeviceReading{.thermalCode = 5});
+    EXPECT_EQ(classes.CallStatic<int>(name, "GetThermalStatus"), 5);
 }
 
 } // namespace
