@@ -250,6 +250,34 @@ TEST_F(OptimizationServiceTest, RemoteNumbersOutOfRangeAreBroughtIntoItAndTheSer
     EXPECT_TRUE(service.IsReady());
 }
 
+TEST_F(OptimizationServiceTest, EachCollaboratorIsRequiredAndNothingIsMeasuredBeforeTheLoad) {
+    QualityProvider quality(Get<QualitySettings>(), Get<Preferences>(), Engine().GetTime());
+    ShaderVariantLoader loader{OrbinFrameworkSettings()};
+    const auto build = [&](IOrbinAnalyticsProvider* a, IQualityProvider* q, IShaderVariantLoader* l,
+                           OptimizationConfigs* c) {
+        return OptimizationService(a, q, l, c, Engine().GetTime(), Get<Preferences>(), nullptr);
+    };
+    const auto refused = [&](auto call) {
+        try {
+            call();
+        } catch (const ArgumentError& error) {
+            return error.Parameter();
+        }
+        return std::string();
+    };
+    EXPECT_EQ(refused([&] { build(nullptr, &quality, &loader, &configs); }), "analyticsProvider");
+    EXPECT_EQ(refused([&] { build(&analytics, nullptr, &loader, &configs); }), "qualityProvider");
+    EXPECT_EQ(refused([&] { build(&analytics, &quality, nullptr, &configs); }), "shaderLoader");
+    EXPECT_EQ(refused([&] { build(&analytics, &quality, &loader, nullptr); }), "optimizationConfigs");
+
+    OptimizationService service = build(&analytics, &quality, &loader, &configs);
+    EXPECT_TRUE(quality.IsInitialized()) << "The service initializes its provider.";
+    service.StartFPSCalculation(FPSContext::Create("Gameplay"));
+    service.Tick();
+    EXPECT_FALSE(service.IsReady());
+    EXPECT_EQ(service.GetDeviceStatus().batteryLevel, -1);
+}
+
 TEST_F(OptimizationServiceTest, AnEmptyContextNameFailsTheLoadingStep) {
     OptimizationConfigData data;
     data.autoQualityDecisionContexts = {""};
