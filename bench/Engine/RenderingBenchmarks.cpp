@@ -110,6 +110,8 @@ void DrawBoard(benchmark::State& state) {
         draw();
     state.counters["draws"] = device.Statistics().draws;
     state.counters["triangles"] = static_cast<double>(device.Statistics().triangles);
+    const Vector2Int scene = system.Gather().sceneSize;
+    state.counters["scenePixels"] = static_cast<double>(scene.x) * scene.y;
 }
 BENCHMARK(DrawBoard)
     ->ArgNames({"level", "scale"})

@@ -8,6 +8,7 @@
 #include "Framework/Gateway/OrbinFrameworkInstaller.h"
 #include "Framework/Halvex/Privacy/Common/CustomLinkHandler.h"
 #include "Framework/Logging/DebugAdapter.h"
+#include "Framework/Optimization/OptimizationConfigs.h"
 #include "Framework/Popups/Account/AccountPopups.h"
 #include "Framework/Popups/Account/ProviderButtonHandlers.h"
 #include "Framework/Popups/OrbinPopupHandler.h"
@@ -18,7 +19,7 @@ namespace Quorvane {
 
 void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<Framework::DebugAdapterInstaller, Framework::Save::SaveInstaller, Framework::ConfigInstaller>();
-    types.Add<Framework::OrbinFrameworkConfigs, Framework::OrbinStandardSetupConfigs>();
+    types.Add<Framework::OrbinFrameworkConfigs, Framework::OrbinStandardSetupConfigs, Framework::OptimizationConfigs>();
     types.Add<Framework::OrbinFrameworkSettings, Framework::ShaderVariantData>();
     types.Add<Framework::OrbinFrameworkInstaller, Framework::ApplicationPauseListener,
               Framework::ApplicationFocusListener>();

@@ -10,6 +10,7 @@
 #include "Platform/Bridge/PlatformClasses.h"
 #include "Platform/Browser/DesktopBrowser.h"
 #include "Platform/Consent/DesktopConsentClasses.h"
+#include "Platform/DeviceStatus/DeviceStatusPlugin.h"
 #include "Platform/Dialogs/DesktopDialogs.h"
 #include "Platform/Haptics/RumbleHaptics.h"
 #include "Platform/Rating/DesktopRatePrompt.h"
@@ -25,7 +26,9 @@ void AddDesktopPlatform(Runtime& runtime) {
     runtime.Add<Platform::DesktopMobileAnalyticsSdk, Platform::IMobileAnalyticsSdk>(data);
     runtime.Add<Platform::DesktopCrashReporterSdk, Platform::ICrashReporterSdk>(data);
     runtime.Add<Platform::DesktopBrowser, Platform::IBrowser>(runtime.Get<Application>());
-    Platform::AddDesktopConsent(runtime, runtime.Add<Platform::PlatformClasses>());
+    auto& classes = runtime.Add<Platform::PlatformClasses>();
+    Platform::AddDesktopConsent(runtime, classes);
+    Platform::AddDeviceStatusPlugin(runtime, classes);
 
     // Ads and the rate prompt.
     runtime.Add<Platform::DesktopAdMediationSdk, Platform::IAdMediationSdk, Platform::DesktopAdMediationSdk>(

@@ -14,6 +14,7 @@
 #include "Framework/Gateway/SceneLoadSignal.h"
 #include "Framework/Halvex/OrbinHalvexInstaller.h"
 #include "Framework/Logging/DebugAdapter.h"
+#include "Framework/Optimization/OptimizationService.h"
 #include "Framework/Popups/OrbinPopupHandler.h"
 #include "Framework/Rating/RatingService.h"
 #include "Framework/Save/SaveService.h"
@@ -37,6 +38,7 @@ void OrbinFrameworkInstaller::InstallBindings(Container& container) {
     OrbinFrameworkSettings::Install(container);
     InstallPopups(container);
     ForceUpdateService::Install(container);
+    OptimizationInstaller::Install(container);
 
     // Add-ons.
     RatingInstaller::Install(container);

@@ -30,3 +30,8 @@ private:
 };
 
 } // namespace Quorvane::Framework
+
+template <>
+struct std::hash<Quorvane::Framework::FPSContext> {
+    std::size_t operator()(const Quorvane::Framework::FPSContext& context) const { return context.GetHashCode(); }
+};

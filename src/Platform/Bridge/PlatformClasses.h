@@ -19,8 +19,8 @@ namespace Quorvane::Platform {
 
 class PlatformProxy;
 
-/// Nothing, a boolean, an int, a text or one of our proxies.
-using PlatformValue = std::variant<std::monostate, bool, int, std::string, std::shared_ptr<PlatformProxy>>;
+/// Nothing, a boolean, an int, a float, a text or one of our proxies.
+using PlatformValue = std::variant<std::monostate, bool, int, float, std::string, std::shared_ptr<PlatformProxy>>;
 using PlatformArguments = std::span<const PlatformValue>;
 
 /// What a platform class raised. Its type is the platform's name for the failure, such as "IllegalStateException".

@@ -1,0 +1,79 @@
+// What measuring the frame rate costs a frame: one context of 600 samples, its statistics worked out anew, and the
+// allocations made on the way, counted by the replaced global operator new. Frames of about 55 a second.
+#include "Engine/Core/Runtime.h"
+#include "Engine/Time/Clock.h"
+#include "Framework/Optimization/FpsMonitor.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <random>
+
+namespace {
+
+std::atomic<long long> allocations{0};
+
+} // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+namespace Quorvane::Framework {
+namespace {
+
+void FrameStatisticsOf600Samples(benchmark::State& state) {
+    auto clock = std::make_shared<SteppedClock>();
+    Runtime runtime({.clock = clock});
+    OptimizationConfigData config;
+    config.frameRange = 600;
+    FpsMonitor monitor(runtime.GetTime(), config);
+    monitor.StartFPSCalculation(FPSContext::Create("Gameplay"));
+    std::mt19937 random(3);
+    std::normal_distribution<double> rates(55, 8);
+    const auto nextFrame = [&] {
+        clock->SetFrameLength(1 / std::max(rates(random), 5.0));
+        runtime.RunFrame();
+    };
+    for (int i = 0; i < 600; ++i) {
+        nextFrame();
+        monitor.UpdateCalculations();
+    }
+    long long allocated = 0;
+    long long framesThatAllocated = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        nextFrame();
+        const long long before = allocations.load(std::memory_order_relaxed);
+        state.ResumeTiming();
+        monitor.UpdateCalculations();
+        monitor.FinalizeFrameStatistics();
+        benchmark::DoNotOptimize(monitor.GetFpsStats(FPSContext::Create("Gameplay")).median);
+        state.PauseTiming();
+        const long long made = allocations.load(std::memory_order_relaxed) - before;
+        allocated += made;
+        framesThatAllocated += made > 0 ? 1 : 0;
+        state.ResumeTiming();
+    }
+    state.counters["allocationsPerFrame"] =
+        benchmark::Counter(static_cast<double>(allocated), benchmark::Counter::kAvgIterations);
+    // The log line that the calculator writes every 30 s of game time is the only thing that allocates.
+    state.counters["framesThatAllocated"] = static_cast<double>(framesThatAllocated);
+}
+BENCHMARK(FrameStatisticsOf600Samples)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace Quorvane::Framework
