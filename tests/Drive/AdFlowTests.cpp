@@ -1,7 +1,9 @@
 // The ads of the shipped game, seen by touches through the driver, with the desktop SDK's test ads: the revive, the
 // banner and its strip, the app-open ads of a cold start and a soft launch, the pause interstitial, and what buying
 // the removal of ads takes away.
+#include "Drive/Commands.h"
 #include "Drive/Driver.h"
+#include "Drive/PuzzleTest.h"
 #include "Engine/Application/Screen.h"
 #include "Platform/Ads/DesktopAdMediationSdk.h"
 #include "Support/TemporaryFolder.h"
@@ -17,15 +19,6 @@ namespace {
 
 using Platform::AdKind;
 using testing::Contains;
-
-constexpr std::string_view TwoPurses = R"({
-    "time": 90,
-    "floor": ["....", "....", "#..."],
-    "gates": [{"colour": "red", "cells": [[0, 3], [1, 3]], "direction": "forward"},
-              {"colour": "blue", "cells": [[4, 0]], "direction": "right"}],
-    "purses": [{"colour": "red", "cells": [[0, 1], [1, 1]], "coins": ["red", "blue", "blue", "red"]},
-               {"colour": "blue", "cells": [[3, 0]], "coins": ["red", "red"]}],
-    "solution": [[[3, 0], [2, 0], [2, 1]], [[0, 1], [0, 2]], [[2, 1], [2, 0], [3, 0]]]})";
 
 constexpr std::string_view Everything = "configuration-everything.json";
 constexpr std::string_view EverythingWithPauseAd = "configuration-everything-pause-ad.json";
@@ -52,13 +45,9 @@ protected:
     Platform::DesktopAdMediationSdk& Sdk() { return _driver->Engine().Get<Platform::DesktopAdMediationSdk>(); }
     float Inset() { return _driver->Engine().Get<Screen>().BottomInset(); }
 
-    nlohmann::json Do(std::string_view command) {
-        nlohmann::json answer = nlohmann::json::parse(_driver->Execute(command));
-        EXPECT_EQ(answer["ok"], true) << command << ": " << answer;
-        return answer;
-    }
+    nlohmann::json Do(std::string_view command) { return MustDo(*_driver, command); }
 
-    std::vector<std::string> Texts() { return Do("state")["texts"]; }
+    std::vector<std::string> Texts() { return VisibleTexts(*_driver); }
     std::string ShownAd() { return Do("ad")["ad"]; }
     bool BannerShows() { return std::ranges::count(Texts(), "Test ad") > 0; }
 
@@ -74,6 +63,15 @@ protected:
         Do(fmt::format("wait {}", seconds));
         Do("resume");
         Do("wait 0.5");
+    }
+
+    /// Taps Revive and then watches or closes the rewarded ad that it brings.
+    void ReviveByAd(std::string_view adAction) {
+        Do("tap Revive");
+        Do("wait 0.5");
+        ASSERT_EQ(ShownAd(), "rewarded");
+        Do(adAction);
+        Do("wait 1");
     }
 
     void BuyRemoveAds() {
@@ -102,21 +100,13 @@ TEST_F(AdFlow, AWatchedAdRevivesWithThirtySecondsAndOneClosedEarlyGivesNothing) 
     Do("start");
     EXPECT_FALSE(BannerShows()) << "The default configuration keeps the banner off.";
     RunOutOfTime();
-    Do("tap Revive");
-    Do("wait 0.5");
-    ASSERT_EQ(ShownAd(), "rewarded");
-    Do("ad watch");
-    Do("wait 1");
+    ReviveByAd("ad watch");
     EXPECT_EQ(Do("state")["result"], "none");
     EXPECT_THAT(Texts(), Contains(testing::AnyOf("00:30", "00:29")));
 
     Do("wait 31");
     ASSERT_EQ(Do("state")["result"], "fail");
-    Do("tap Revive");
-    Do("wait 0.5");
-    ASSERT_EQ(ShownAd(), "rewarded");
-    Do("ad close");
-    Do("wait 1");
+    ReviveByAd("ad close");
     EXPECT_EQ(Do("state")["result"], "fail");
     EXPECT_EQ(displayed[AdKind::Rewarded], 2);
     EXPECT_EQ(displayed[AdKind::AppOpen] + displayed[AdKind::Interstitial], 0);
@@ -196,11 +186,7 @@ TEST_F(AdFlow, RemovingAdsTakesTheBannerInterstitialAndAppOpenAdsAtOnceAndForGoo
     Do("tap Later");
 
     RunOutOfTime();
-    Do("tap Revive");
-    Do("wait 0.5");
-    ASSERT_EQ(ShownAd(), "rewarded");
-    Do("ad watch");
-    Do("wait 1");
+    ReviveByAd("ad watch");
     EXPECT_EQ(Do("state")["result"], "none");
 }
 

@@ -1,4 +1,5 @@
 // The privacy flows of start-up and of the settings, played by touches through the driver against the local backend.
+#include "Drive/Commands.h"
 #include "Drive/Driver.h"
 #include "Engine/Application/Application.h"
 #include "Engine/Core/Files.h"
@@ -30,23 +31,12 @@ protected:
             [this](const std::string& url) { opened.push_back(url); });
     }
 
-    nlohmann::json Do(std::string_view command) {
-        nlohmann::json answer = nlohmann::json::parse(_driver->Execute(command));
-        EXPECT_EQ(answer["ok"], true) << command << ": " << answer;
-        return answer;
-    }
+    nlohmann::json Do(std::string_view command) { return MustDo(*_driver, command); }
 
-    std::vector<std::string> Texts() { return Do("state")["texts"]; }
+    std::vector<std::string> Texts() { return VisibleTexts(*_driver); }
 
     /// Waits for the text to show, a minute at most.
-    [[nodiscard]] bool Shows(std::string_view text) {
-        for (int second = 0; second < 60; ++second) {
-            if (std::ranges::any_of(Texts(), [&](const std::string& shown) { return shown.find(text) != shown.npos; }))
-                return true;
-            Do("wait 1");
-        }
-        return false;
-    }
+    [[nodiscard]] bool Shows(std::string_view text) { return WaitToShow(*_driver, text); }
 
     /// What the backend keeps, once the process has ended.
     std::vector<LocalBackend::Database::Row> Query(std::string_view statement) {

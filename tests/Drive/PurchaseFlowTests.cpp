@@ -1,5 +1,6 @@
 // The purchases of the settings, played by touches through the driver against a backend that outlives the game, as a
 // real one does: so the game can be killed in the middle of a purchase, and come back to the same backend.
+#include "Drive/Commands.h"
 #include "Drive/Driver.h"
 #include "LocalBackend/Private/Database.h"
 #include "LocalBackend/Server.h"
@@ -45,27 +46,16 @@ protected:
 
     LocalBackend::Server& Backend() { return *_backend; }
 
-    nlohmann::json Do(std::string_view command) {
-        nlohmann::json answer = nlohmann::json::parse(_driver->Execute(command));
-        EXPECT_EQ(answer["ok"], true) << command << ": " << answer;
-        return answer;
-    }
+    nlohmann::json Do(std::string_view command) { return MustDo(*_driver, command); }
 
     [[nodiscard]] bool CanTap(std::string_view name) {
         return nlohmann::json::parse(_driver->Execute(fmt::format("tap {}", name)))["ok"] == true;
     }
 
-    std::vector<std::string> Texts() { return Do("state")["texts"]; }
+    std::vector<std::string> Texts() { return VisibleTexts(*_driver); }
 
     /// Waits for the text to show, a minute at most.
-    [[nodiscard]] bool Shows(std::string_view text) {
-        for (int second = 0; second < 60; ++second) {
-            if (std::ranges::any_of(Texts(), [&](const std::string& shown) { return shown.find(text) != shown.npos; }))
-                return true;
-            Do("wait 1");
-        }
-        return false;
-    }
+    [[nodiscard]] bool Shows(std::string_view text) { return WaitToShow(*_driver, text); }
 
     void OpenSettings() {
         Do("start");

@@ -15,6 +15,16 @@ class Shape;
 
 namespace Quorvane::Testing {
 
+/// A small board that takes three drags to win, with time for a slow player.
+inline constexpr std::string_view TwoPurses = R"({
+    "time": 90,
+    "floor": ["....", "....", "#..."],
+    "gates": [{"colour": "red", "cells": [[0, 3], [1, 3]], "direction": "forward"},
+              {"colour": "blue", "cells": [[4, 0]], "direction": "right"}],
+    "purses": [{"colour": "red", "cells": [[0, 1], [1, 1]], "coins": ["red", "blue", "blue", "red"]},
+               {"colour": "blue", "cells": [[3, 0]], "coins": ["red", "red"]}],
+    "solution": [[[3, 0], [2, 0], [2, 1]], [[0, 1], [0, 2]], [[2, 1], [2, 0], [3, 0]]]})";
+
 class PuzzleTest : public ::testing::Test {
 protected:
     using Cell = GameDesign::Cell;
