@@ -10,6 +10,7 @@
 #include "Platform/Bridge/PlatformClasses.h"
 #include "Platform/Browser/DesktopBrowser.h"
 #include "Platform/Consent/DesktopConsentClasses.h"
+#include "Platform/DebugPanel/DebugPanel.h"
 #include "Platform/Dialogs/DesktopDialogs.h"
 #include "Platform/Haptics/RumbleHaptics.h"
 #include "Platform/Rating/DesktopRatePrompt.h"
@@ -26,6 +27,7 @@ void AddDesktopPlatform(Runtime& runtime) {
     runtime.Add<Platform::DesktopCrashReporterSdk, Platform::ICrashReporterSdk>(data);
     runtime.Add<Platform::DesktopBrowser, Platform::IBrowser>(runtime.Get<Application>());
     Platform::AddDesktopConsent(runtime, runtime.Add<Platform::PlatformClasses>());
+    runtime.Add<Platform::DebugPanel, Platform::IDebugPanel, Platform::DebugPanel>();
 
     // Ads and the rate prompt.
     runtime.Add<Platform::DesktopAdMediationSdk, Platform::IAdMediationSdk, Platform::DesktopAdMediationSdk>(

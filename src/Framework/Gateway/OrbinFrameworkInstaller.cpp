@@ -6,6 +6,7 @@
 #include "Framework/Analytics/AnalyticsInstaller.h"
 #include "Framework/Common/ExponentialBackoffHandler.h"
 #include "Framework/Common/Globalization.h"
+#include "Framework/Debug/OrbinFrameworkDebugOptions.h"
 #include "Framework/Gateway/OrbinFrameworkDisposer.h"
 #include "Framework/Gateway/OrbinFrameworkGateway.h"
 #include "Framework/Gateway/SceneLoadSignal.h"
@@ -29,6 +30,7 @@ void OrbinFrameworkInstaller::InstallBindings(Container& container) {
     GlobalizationInstaller::Install(container);
     container.Bind<ExponentialBackoffHandler>().Transient();
     OrbinFrameworkSettings::Install(container);
+    container.Bind<OrbinFrameworkDebugOptions>();
 
     // Add-ons.
     RatingInstaller::Install(container);
