@@ -42,7 +42,8 @@ void OrbinFrameworkDebugOptions::AddOptions() {
         ActionOption("ShowCreativeDebugger", action(&OrbinFrameworkDebugOptions::ShowCreativeDebugger), "Ads"));
     options.AddOption(
         ActionOption("GetHalvexAccountId", action(&OrbinFrameworkDebugOptions::GetHalvexAccountId), "Halvex"));
-    options.AddOption(ActionOption("ClearSaveAllData", action(&OrbinFrameworkDebugOptions::ClearSaveAllData), "Halvex"));
+    options.AddOption(
+        ActionOption("ClearSaveAllData", action(&OrbinFrameworkDebugOptions::ClearSaveAllData), "Halvex"));
     options.AddOption(
         ActionOption("ClearSaveGameData", action(&OrbinFrameworkDebugOptions::ClearSaveGameData), "Halvex"));
     options.AddOption(

@@ -6,13 +6,15 @@
 #include "Engine/Fonts/Font.h"
 #include "Platform/DebugPanel/DebugPanel.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
-#include <algorithm>
-#include <filesystem>
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
 #include <imgui_stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
 
 namespace Quorvane::Platform {
 namespace {
@@ -99,14 +101,28 @@ void DebugPanelOverlay::Draw() {
     ImGui::NewFrame();
     DrawOptions();
     ImGui::Render();
+    RenderWithoutSampler();
+}
+
+void DebugPanelOverlay::RenderWithoutSampler() {
+    // The game's sampler objects ask for mipmaps, which the panel's font has none of: bound, it would draw black.
+    GLint activeUnit = 0;
+    GLint sampler = 0;
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &activeUnit);
+    glActiveTexture(GL_TEXTURE0);
+    glGetIntegerv(GL_SAMPLER_BINDING, &sampler);
+    glBindSampler(0, 0);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    glActiveTexture(GL_TEXTURE0);
+    glBindSampler(0, static_cast<GLuint>(sampler));
+    glActiveTexture(static_cast<GLenum>(activeUnit));
 }
 
 void DebugPanelOverlay::DrawOptions() {
     const ImVec2 screen = ImGui::GetIO().DisplaySize;
     ImGui::SetNextWindowPos({0, 0}, ImGuiCond_Always);
     ImGui::SetNextWindowSize({screen.x, screen.y * 0.6f}, ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowBgAlpha(0.9f);
+    ImGui::SetNextWindowBgAlpha(0.95f);
     bool open = true;
     if (ImGui::Begin("Debug (F1)", &open, ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse)) {
         const std::string* category = nullptr;

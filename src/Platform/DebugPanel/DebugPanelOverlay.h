@@ -30,6 +30,7 @@ public:
 
 private:
     void SetOpen(bool open);
+    void RenderWithoutSampler();
     void DrawOptions();
     void DrawOption(const DebugOption& option);
     /// What the player asks for in a frame's drawing is done in the next update, where game code may run.

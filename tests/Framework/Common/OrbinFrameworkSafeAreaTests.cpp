@@ -16,9 +16,8 @@ class SafeArea : public EngineTest {
 protected:
     SafeArea() {
         RegisterFrameworkTypes(Engine().Types());
-        Framework::OrbinLog::SetOnLog([this](std::string_view, std::string_view message) {
-            lines.emplace_back(message);
-        });
+        Framework::OrbinLog::SetOnLog(
+            [this](std::string_view, std::string_view message) { lines.emplace_back(message); });
         // A phone with a notch: the 80 pixels under the top edge are not safe.
         Get<Screen>().SetSize({1080, 2340});
         Get<Screen>().SetSafeArea({0, 0, 1080, 2260});

@@ -132,8 +132,9 @@ TEST_F(FrameworkDebugOptions, TheDeviceStatusIsPrintedByName) {
                                            .powerMode = Framework::PowerMode::LowPower,
                                            .thermalState = Framework::ThermalState::Serious}));
     Press("PrintDeviceStatus");
-    EXPECT_EQ(lines, std::vector<std::string>{
-                         "Battery Level: 0.5\nBattery Status: Charging\nPower Mode: LowPower\nThermal State: Serious\n"});
+    EXPECT_EQ(lines,
+              std::vector<std::string>{
+                  "Battery Level: 0.5\nBattery Status: Charging\nPower Mode: LowPower\nThermal State: Serious\n"});
 }
 
 TEST_F(FrameworkDebugOptions, RestartRestartsTheFramework) {

@@ -5,8 +5,8 @@
 namespace Quorvane::DebugSystem {
 
 void DebugPageManager::Initialize() {
-    _backOption->AddOption(Platform::ActionOption(
-        std::string(BackName), [this] { ShowPage(_rootContainer, true); }, "Default"));
+    _backOption->AddOption(
+        Platform::ActionOption(std::string(BackName), [this] { ShowPage(_rootContainer, true); }, "Default"));
     _current = _rootContainer;
 }
 

@@ -30,8 +30,7 @@ private:
     Platform::IDebugPanel& _panel;
     std::shared_ptr<Platform::DebugOptionContainer> _current;
     std::shared_ptr<Platform::DebugOptionContainer> _backOption = std::make_shared<Platform::DebugOptionContainer>();
-    std::shared_ptr<Platform::DebugOptionContainer> _rootContainer =
-        std::make_shared<Platform::DebugOptionContainer>();
+    std::shared_ptr<Platform::DebugOptionContainer> _rootContainer = std::make_shared<Platform::DebugOptionContainer>();
 };
 
 } // namespace Quorvane::DebugSystem

@@ -15,8 +15,9 @@
 #include "Systems/Economy/CurrencySystem/CurrencyData.h"
 #include "Systems/_Commons/PrefixedLogger.h"
 
-#include <cmath>
 #include <fmt/format.h>
+
+#include <cmath>
 
 namespace Quorvane::DebugSystem {
 namespace {
@@ -85,9 +86,8 @@ std::shared_ptr<DebugOptionContainer> DebugGameOptions::CreateOptionContainer() 
         options->AddOption(ActionOption(
             name,
             [this, level] {
-                WithQuality([level](Framework::IOptimizationServiceProvider& quality) {
-                    quality.SetQualityLevel(level);
-                });
+                WithQuality(
+                    [level](Framework::IOptimizationServiceProvider& quality) { quality.SetQualityLevel(level); });
             },
             "Quality"));
     }
