@@ -153,5 +153,13 @@ TEST_F(DebugPages, TheDebugPageSetsTheLogTypeAndThrowsATestException) {
     EXPECT_THAT(reported, HasSubstr(R"("message":"Test exception please ignore")"));
 }
 
+TEST_F(DebugPages, ARestartFromThePanelBringsTheRootBackOnce) {
+    Press("Orbin Framework");
+    Press("Restart");
+    EXPECT_TRUE(RunUntil([&] { return !HasStarted(); })) << "the loading scene is back";
+    EXPECT_TRUE(RunUntil([&] { return IsPlaying(); }));
+    EXPECT_THAT(Shown(), ElementsAre("Level", "Game", "Debug", "Orbin Framework"));
+}
+
 } // namespace
 } // namespace Quorvane::Testing
