@@ -1,6 +1,7 @@
 #include "Framework/FrameworkTypes.h"
 
 #include "Engine/Serialization/TypeRegistry.h"
+#include "Framework/Common/OrbinFrameworkSafeArea.h"
 #include "Framework/Configs/OrbinFrameworkConfigs.h"
 #include "Framework/Configs/OrbinStandardSetupConfigs.h"
 #include "Framework/ForcedUpdate/ForceUpdatePopup.h"
@@ -23,7 +24,7 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<Framework::OrbinFrameworkSettings, Framework::ShaderVariantData>();
     types.Add<Framework::OrbinFrameworkInstaller, Framework::ApplicationPauseListener,
               Framework::ApplicationFocusListener>();
-    types.Add<Framework::CustomLinkHandler>();
+    types.Add<Framework::CustomLinkHandler, Framework::OrbinFrameworkSafeArea>();
     types.Add<Framework::OrbinPopupHandler, Framework::ConfirmationPopup, Framework::InfoPopup,
               Framework::MultiButtonPopup, Framework::ForceUpdatePopup>();
     types.Add<Framework::ConflictPopup, Framework::AuthenticationPopup, Framework::LogoutPopup, Framework::LinkingPopup,

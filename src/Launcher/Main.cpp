@@ -6,6 +6,7 @@
 #include "Engine/Rendering/Bitmap.h"
 #include "Engine/Time/Clock.h"
 #include "Launcher/App.h"
+#include "Platform/DebugPanel/DebugPanelOverlay.h"
 #include "Platform/Haptics/SdlRumbleMotors.h"
 
 #include <fmt/format.h>
@@ -16,8 +17,11 @@ namespace {
 int Play(const LaunchOptions& options) {
     App app(options, std::make_shared<RealClock>());
     Runtime& engine = app.Engine();
-    engine.Add<Window>(engine, "Tuppence")
-        .SetIcon(Bitmap::DecodePng(ReadFile(engine.Options().assetFolder / "ui/icons/AppIcon.png")));
+    Window& window = engine.Add<Window>(engine, "Tuppence");
+    window.SetIcon(Bitmap::DecodePng(ReadFile(engine.Options().assetFolder / "ui/icons/AppIcon.png")));
+#ifdef TUPPENCE_DEBUG_PAGES
+    engine.Add<Platform::DebugPanelOverlay>(engine, engine.Get<Platform::DebugPanel>(), window);
+#endif
     engine.Get<Audio>().SetDevice(std::make_unique<SdlAudioDevice>());
     engine.Get<Platform::RumbleHaptics>().SetMotors(Platform::OpenSdlRumbleMotors());
     app.Start();

@@ -10,6 +10,7 @@
 #include "Platform/Bridge/PlatformClasses.h"
 #include "Platform/Browser/DesktopBrowser.h"
 #include "Platform/Consent/DesktopConsentClasses.h"
+#include "Platform/DebugPanel/DebugPanel.h"
 #include "Platform/DeviceStatus/DeviceStatusPlugin.h"
 #include "Platform/Dialogs/DesktopDialogs.h"
 #include "Platform/Haptics/RumbleHaptics.h"
@@ -29,6 +30,7 @@ void AddDesktopPlatform(Runtime& runtime) {
     auto& classes = runtime.Add<Platform::PlatformClasses>();
     Platform::AddDesktopConsent(runtime, classes);
     Platform::AddDeviceStatusPlugin(runtime, classes);
+    runtime.Add<Platform::DebugPanel, Platform::IDebugPanel, Platform::DebugPanel>();
 
     // Ads and the rate prompt.
     runtime.Add<Platform::DesktopAdMediationSdk, Platform::IAdMediationSdk, Platform::DesktopAdMediationSdk>(

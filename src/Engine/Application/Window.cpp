@@ -95,6 +95,8 @@ void Window::SetKeepsScreenAwake(bool awake) {
 void Window::Poll() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         TakeApplicationEvent(event);
+        if (_overlay && _overlay->TakeEvent(event))
+            continue;
         if (!_application.IsPaused())
             TakeInputEvent(event);
     }
@@ -165,6 +167,8 @@ Vector2 Window::ToScreen(Vector2 point) const {
 
 void Window::Draw() {
     _renderer.Draw(_renderSystem.Gather());
+    if (_overlay)
+        _overlay->Draw();
     _surface.Present();
 }
 

@@ -4,6 +4,7 @@
 
 #include "Engine/Application/GlSurface.h"
 #include "Engine/Application/Host.h"
+#include "Engine/Application/WindowOverlay.h"
 #include "Engine/Core/Subscription.h"
 #include "Engine/Rendering/Gl/GlRenderer.h"
 
@@ -25,6 +26,9 @@ public:
 
     /// The picture that the desktop shows for the window, such as in its task bar.
     void SetIcon(const Bitmap& icon) { _surface.SetIcon(icon); }
+    SDL_Window* Handle() const { return _surface.Handle(); }
+    /// Null takes it away. The overlay must be taken away before it goes.
+    void SetOverlay(WindowOverlay* overlay) { _overlay = overlay; }
 
 private:
     bool OpenUrl(const std::string& url) override;
@@ -48,6 +52,7 @@ private:
     RenderSystem& _renderSystem;
     GlSurface _surface;
     GlRenderer _renderer;
+    WindowOverlay* _overlay = nullptr;
     Subscription _polling;
     Subscription _drawing;
 };

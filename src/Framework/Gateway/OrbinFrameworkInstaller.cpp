@@ -8,6 +8,7 @@
 #include "Framework/Analytics/AnalyticsInstaller.h"
 #include "Framework/Common/ExponentialBackoffHandler.h"
 #include "Framework/Common/Globalization.h"
+#include "Framework/Debug/OrbinFrameworkDebugOptions.h"
 #include "Framework/ForcedUpdate/ForceUpdateService.h"
 #include "Framework/Gateway/OrbinFrameworkDisposer.h"
 #include "Framework/Gateway/OrbinFrameworkGateway.h"
@@ -39,6 +40,7 @@ void OrbinFrameworkInstaller::InstallBindings(Container& container) {
     InstallPopups(container);
     ForceUpdateService::Install(container);
     OptimizationInstaller::Install(container);
+    container.Bind<OrbinFrameworkDebugOptions>();
 
     // Add-ons.
     RatingInstaller::Install(container);

@@ -1,5 +1,6 @@
 #include "Engine/Serialization/TypeRegistry.h"
 #include "Framework/Configs/OrbinStandardSetupConfigs.h"
+#include "Systems/Core/DebugSystem/DebugServiceInstaller.h"
 #include "Systems/Core/GameSystem/GamePanels.h"
 #include "Systems/Core/GameSystem/GameService.h"
 #include "Systems/Core/GameSystem/MainCameraHandler.h"
@@ -43,6 +44,7 @@ void RegisterCoreTypes(TypeRegistry& types) {
     types.Add<GameServiceInstaller, MainCameraHandler, GamePlayMenu, GameWonMenu, GameFailMenu, HardLevelPanel>();
     types.Add<LevelIndicator, LevelHardIndicator>();
     types.Add<LevelServiceInstaller, DataLevel, PrefabLevel>();
+    types.Add<DebugSystem::DebugServiceInstaller>();
 }
 
 } // namespace Quorvane

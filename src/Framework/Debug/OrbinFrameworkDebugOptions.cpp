@@ -1,0 +1,160 @@
+#include "Framework/Debug/OrbinFrameworkDebugOptions.h"
+
+#include "Engine/Core/Names.h"
+#include "Engine/Preferences/Preferences.h"
+#include "Framework/Common/CommonExtensions.h"
+#include "Framework/Common/PlayerPrefsUtils.h"
+#include "Framework/Gateway/Providers.h"
+#include "Framework/Logging/OrbinLog.h"
+
+#include <fmt/format.h>
+
+namespace Quorvane::Framework {
+OrbinFrameworkDebugOptions::OrbinFrameworkDebugOptions(IOrbinFrameworkGateway& gateway) : _gateway(gateway) {
+    AddOptions();
+}
+
+void OrbinFrameworkDebugOptions::AddOptions() {
+    using Platform::ActionOption;
+    using Platform::ValueOption;
+    Platform::DebugOptionContainer& options = *_options;
+    const auto action = [this](void (OrbinFrameworkDebugOptions::*member)()) {
+        return [this, member] { (this->*member)(); };
+    };
+    options.AddOption(ValueOption<bool>(
+        "IsRewardedSkipped", [this] { return IsRewardedSkipped(); },
+        [this](bool skipped) { SetIsRewardedSkipped(skipped); }, "Ads"));
+    options.AddOption(ValueOption<bool>(
+        "IsInterstitialSkipped", [this] { return IsInterstitialSkipped(); },
+        [this](bool skipped) { SetIsInterstitialSkipped(skipped); }, "Ads"));
+    options.AddOption(ActionOption("ShowBanner", action(&OrbinFrameworkDebugOptions::ShowBanner), "Ads"));
+    options.AddOption(ActionOption("HideBanner", action(&OrbinFrameworkDebugOptions::HideBanner), "Ads"));
+    options.AddOption(ActionOption("ShowInterstitial", action(&OrbinFrameworkDebugOptions::ShowInterstitial), "Ads"));
+    options.AddOption(ActionOption("ShowAppOpen", action(&OrbinFrameworkDebugOptions::ShowAppOpen), "Ads"));
+    options.AddOption(ActionOption("ShowRewarded", action(&OrbinFrameworkDebugOptions::ShowRewarded), "Ads"));
+    options.AddOption(ValueOption<std::string>(
+        "PortfolioName", [this] { return PortfolioName(); },
+        [this](std::string name) { SetPortfolioName(std::move(name)); }, "Ads"));
+    options.AddOption(ActionOption("ShowPortfolio", action(&OrbinFrameworkDebugOptions::ShowPortfolio), "Ads"));
+    options.AddOption(
+        ActionOption("ShowMediationDebugger", action(&OrbinFrameworkDebugOptions::ShowMediationDebugger), "Ads"));
+    options.AddOption(
+        ActionOption("ShowCreativeDebugger", action(&OrbinFrameworkDebugOptions::ShowCreativeDebugger), "Ads"));
+    options.AddOption(
+        ActionOption("GetHalvexAccountId", action(&OrbinFrameworkDebugOptions::GetHalvexAccountId), "Halvex"));
+    options.AddOption(
+        ActionOption("ClearSaveAllData", action(&OrbinFrameworkDebugOptions::ClearSaveAllData), "Halvex"));
+    options.AddOption(
+        ActionOption("ClearSaveGameData", action(&OrbinFrameworkDebugOptions::ClearSaveGameData), "Halvex"));
+    options.AddOption(
+        ActionOption("PrintDeviceStatus", action(&OrbinFrameworkDebugOptions::PrintDeviceStatus), "Framework"));
+    options.AddOption(ActionOption("Restart", action(&OrbinFrameworkDebugOptions::Restart), "Framework"));
+}
+
+bool OrbinFrameworkDebugOptions::IsRewardedSkipped() const {
+    const IAdProvider* ads = _gateway.Services().ad;
+    return ads && ads->IsRewardedSkipped;
+}
+
+void OrbinFrameworkDebugOptions::SetIsRewardedSkipped(bool skipped) {
+    if (IAdProvider* ads = Ads())
+        ads->IsRewardedSkipped = skipped;
+}
+
+bool OrbinFrameworkDebugOptions::IsInterstitialSkipped() const {
+    const IAdProvider* ads = _gateway.Services().ad;
+    return ads && ads->IsInterstitialSkipped;
+}
+
+void OrbinFrameworkDebugOptions::SetIsInterstitialSkipped(bool skipped) {
+    if (IAdProvider* ads = Ads())
+        ads->IsInterstitialSkipped = skipped;
+}
+
+void OrbinFrameworkDebugOptions::ShowBanner() {
+    if (IAdProvider* ads = Ads())
+        ads->ShowBanner();
+}
+
+void OrbinFrameworkDebugOptions::HideBanner() {
+    if (IAdProvider* ads = Ads())
+        ads->HideBanner();
+}
+
+void OrbinFrameworkDebugOptions::ShowInterstitial() {
+    if (IAdProvider* ads = Ads())
+        _shows.Start(ads->ForceToShowInterstitial());
+}
+
+void OrbinFrameworkDebugOptions::ShowAppOpen() {
+    if (IAdProvider* ads = Ads())
+        _shows.Start(ads->ForceToShowAppOpen());
+}
+
+void OrbinFrameworkDebugOptions::ShowRewarded() {
+    if (IAdProvider* ads = Ads())
+        _shows.Start(ads->ShowRewarded("", {}));
+}
+
+void OrbinFrameworkDebugOptions::ShowPortfolio() {
+    if (IAdProvider* ads = Ads())
+        ads->ShowPortfolio(_portfolioName, {}, {}, {});
+}
+
+void OrbinFrameworkDebugOptions::ShowMediationDebugger() {
+    if (IAdProvider* ads = Ads())
+        ads->ShowMediationDebugger();
+}
+
+void OrbinFrameworkDebugOptions::ShowCreativeDebugger() {
+    if (IAdProvider* ads = Ads())
+        ads->ShowCreativeDebugger();
+}
+
+void OrbinFrameworkDebugOptions::GetHalvexAccountId() {
+    const ISessionProvider* session = _gateway.Services().session;
+    if (!session)
+        return DebugLog("There is no session service to take the account id from.");
+    const std::string accountId = session->GetHalvexAccountId();
+    Common::Extensions::CopyToClipboard(accountId);
+    DebugLog("Halvex account id copied to clipboard successfully!\nHalvex Account Id: " + accountId);
+}
+
+void OrbinFrameworkDebugOptions::ClearSaveAllData() {
+    Preferences& preferences = Preferences::Current();
+    preferences.DeleteAll();
+    preferences.Save();
+    DebugLog("Save data cleared successfully!");
+}
+
+void OrbinFrameworkDebugOptions::ClearSaveGameData() {
+    PlayerPrefsUtils::ClearPlayerPrefsExceptProtected();
+    DebugLog("Game data cleared successfully!");
+}
+
+void OrbinFrameworkDebugOptions::PrintDeviceStatus() {
+    const IOptimizationServiceProvider* optimization = _gateway.Services().optimization;
+    if (!optimization)
+        return DebugLog("There is no optimization service to read the device status from.");
+    const DeviceStatus status = optimization->GetDeviceStatus();
+    DebugLog(fmt::format("Battery Level: {}\nBattery Status: {}\nPower Mode: {}\nThermal State: {}\n",
+                         status.batteryLevel, EnumName(status.batteryStatus), EnumName(status.powerMode),
+                         EnumName(status.thermalState)));
+}
+
+void OrbinFrameworkDebugOptions::Restart() {
+    _gateway.Restart();
+}
+
+IAdProvider* OrbinFrameworkDebugOptions::Ads() {
+    IAdProvider* ads = _gateway.Services().ad;
+    if (!ads)
+        DebugLog("There is no ad service in this build.");
+    return ads;
+}
+
+void OrbinFrameworkDebugOptions::DebugLog(std::string_view message) {
+    OrbinLog::Log(Tag, message);
+}
+
+} // namespace Quorvane::Framework
