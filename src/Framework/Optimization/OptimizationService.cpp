@@ -121,6 +121,10 @@ Task<> OptimizationService::Settle(OptimizationConfigData data) {
         !_preferences.HasKey(QualityProvider::ManualLevelKey)) {
         if (data.isAutoQualityUpdateEnabled) {
             EnableAutoQuality();
+            // A fresh install is automatic already, so that stored nothing. Without the mode stored every launch
+            // would be a first one again, and a later remote value could switch the player to manual.
+            _preferences.SetInt(QualityProvider::AutoEnabledKey, 1);
+            _preferences.Save();
             OrbinLog::Log(Tag, "First-time game start with auto-quality enabled from config");
         } else {
             const int level = _quality.CurrentQualityLevel();
