@@ -110,7 +110,7 @@ void OptimizationService::Build(const OptimizationConfigData& data) {
         strategies.push_back(std::make_unique<BatteryAdjustmentStrategy>(data));
     if (data.enableLowPowerMode)
         strategies.push_back(std::make_unique<LowPowerAdjustmentStrategy>(data));
-    strategies.push_back(std::make_unique<FpsBasedAdjustmentStrategy>(data, _quality.MaxQualityLevel()));
+    strategies.push_back(std::make_unique<FpsBasedAdjustmentStrategy>(data, _quality));
     _qualityAdjuster = std::make_unique<QualityAdjuster>(std::move(strategies), data, _quality, _time);
 }
 
