@@ -107,7 +107,7 @@ const FpsMonitor::Statistics& FpsMonitor::Cached(Monitored& monitored) {
 }
 
 float FpsMonitor::WorstMedianOf(Monitored& monitored, float worst) const {
-    if (monitored.calculator->FrameCount() < _config.minFramesForEvaluation)
+    if (!HasEnoughFrames(*monitored.calculator, _config.minFramesForEvaluation))
         return worst;
     return std::min(worst, Cached(monitored).median);
 }
@@ -148,7 +148,12 @@ FpsMonitor::Statistics FpsMonitor::GetFpsStats(const std::optional<FPSContext>& 
 
 bool FpsMonitor::HasEnoughFramesForContext(const std::optional<FPSContext>& context, int minimumFrames) const {
     const Monitored* monitored = context ? Find(*context) : nullptr;
-    return monitored && monitored->calculator->FrameCount() >= minimumFrames;
+    return monitored && HasEnoughFrames(*monitored->calculator, minimumFrames);
+}
+
+bool FpsMonitor::HasEnoughFrames(const IFPSCalculator& calculator, int minimumFrames) {
+    // An empty ring holds only the statistics of earlier samples, or zeros, however low the minimum is set.
+    return calculator.FrameCount() > 0 && calculator.FrameCount() >= minimumFrames;
 }
 
 void FpsMonitor::Dispose() {

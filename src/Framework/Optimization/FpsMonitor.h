@@ -70,6 +70,7 @@ private:
     Monitored* Find(const FPSContext& context);
     const Monitored* Find(const FPSContext& context) const;
     bool IsDecisionContext(const FPSContext& context) const;
+    static bool HasEnoughFrames(const IFPSCalculator& calculator, int minimumFrames);
     /// Fills what this frame's cache lacks.
     static const Statistics& Cached(Monitored& monitored);
     float WorstMedianOf(Monitored& monitored, float worst) const;

@@ -110,7 +110,7 @@ void OptimizationService::Build(const OptimizationConfigData& data) {
         strategies.push_back(std::make_unique<BatteryAdjustmentStrategy>(data));
     if (data.enableLowPowerMode)
         strategies.push_back(std::make_unique<LowPowerAdjustmentStrategy>(data));
-    strategies.push_back(std::make_unique<FpsBasedAdjustmentStrategy>(data, _quality.MaxQualityLevel()));
+    strategies.push_back(std::make_unique<FpsBasedAdjustmentStrategy>(data, _quality));
     _qualityAdjuster = std::make_unique<QualityAdjuster>(std::move(strategies), data, _quality, _time);
 }
 
@@ -121,6 +121,10 @@ Task<> OptimizationService::Settle(OptimizationConfigData data) {
         !_preferences.HasKey(QualityProvider::ManualLevelKey)) {
         if (data.isAutoQualityUpdateEnabled) {
             EnableAutoQuality();
+            // A fresh install is automatic already, so that stored nothing. Without the mode stored every launch
+            // would be a first one again, and a later remote value could switch the player to manual.
+            _preferences.SetInt(QualityProvider::AutoEnabledKey, 1);
+            _preferences.Save();
             OrbinLog::Log(Tag, "First-time game start with auto-quality enabled from config");
         } else {
             const int level = _quality.CurrentQualityLevel();

@@ -1,5 +1,7 @@
 #include "Framework/Optimization/QualityAdjustmentStrategies.h"
 
+#include "Framework/Optimization/QualityProvider.h"
+
 namespace Quorvane::Framework {
 
 ThresholdEvaluator::Thresholds ThresholdEvaluator::GetActiveThresholds(const DeviceStatus& status) const {
@@ -28,7 +30,8 @@ int FpsBasedAdjustmentStrategy::GetQualityChangeDirection(float fps, const Devic
                                                           int currentQualityLevel) const {
     const ThresholdEvaluator::Thresholds thresholds = _evaluator.GetActiveThresholds(status);
     const bool mayLower = currentQualityLevel > 0;
-    const bool mayRaise = currentQualityLevel < _maxLevel;
+    // Without this, a render scale lowered at the lowest level would stay reduced for good once the top is reached.
+    const bool mayRaise = currentQualityLevel < _quality.MaxQualityLevel() || _quality.CurrentRenderScale() < 1;
     if (mayLower && fps < thresholds.low)
         return -1;
     if (mayRaise && fps > thresholds.high)

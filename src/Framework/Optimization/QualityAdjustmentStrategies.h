@@ -5,6 +5,8 @@
 
 namespace Quorvane::Framework {
 
+class IQualityProvider;
+
 class IQualityAdjustmentStrategy {
 public:
     virtual ~IQualityAdjustmentStrategy() = default;
@@ -57,16 +59,18 @@ private:
     OptimizationConfigData _config;
 };
 
+/// Points only where quality can go: below the lowest level nothing is lower, and at the highest level only a reduced
+/// render scale can rise.
 class FpsBasedAdjustmentStrategy final : public IQualityAdjustmentStrategy {
 public:
-    /// `maxLevel` is the highest quality level there is.
-    FpsBasedAdjustmentStrategy(OptimizationConfigData config, int maxLevel)
-        : _evaluator(std::move(config)), _maxLevel(maxLevel) {}
+    /// `quality` tells the levels there are and the render scale in force.
+    FpsBasedAdjustmentStrategy(OptimizationConfigData config, const IQualityProvider& quality)
+        : _evaluator(std::move(config)), _quality(quality) {}
     int GetQualityChangeDirection(float fps, const DeviceStatus& status, int currentQualityLevel) const override;
 
 private:
     ThresholdEvaluator _evaluator;
-    int _maxLevel;
+    const IQualityProvider& _quality;
 };
 
 } // namespace Quorvane::Framework

@@ -46,25 +46,6 @@ TEST(ThresholdEvaluatorTest, StressOfTheDeviceLocksTheThresholds) {
     EXPECT_FALSE(evaluator.IsHighFps(59, Calm));
 }
 
-TEST(StrategyTest, TheFrameRateStrategyPointsOnlyWhereTheLevelCanGo) {
-    const FpsBasedAdjustmentStrategy strategy(OptimizationConfigData{}, 2);
-    struct Case {
-        float fps;
-        int level;
-        int direction;
-    };
-    for (const Case& c : {Case{50, 0, 0}, Case{40, 0, 0}, Case{60, 0, 1}, Case{70, 2, 0}, Case{40, 2, -1},
-                          Case{40, 1, -1}, Case{60, 1, 1}, Case{50, 1, 0}})
-        EXPECT_EQ(strategy.GetQualityChangeDirection(c.fps, Calm, c.level), c.direction) << c.fps << " " << c.level;
-
-    OptimizationConfigData off;
-    off.isThermalThrottlingEnabled = false;
-    EXPECT_EQ(ThermalAdjustmentStrategy(OptimizationConfigData{}).GetQualityChangeDirection(60, Hot, 1), -1);
-    EXPECT_EQ(ThermalAdjustmentStrategy(off).GetQualityChangeDirection(60, Hot, 1), 0);
-    EXPECT_EQ(BatteryAdjustmentStrategy(OptimizationConfigData{}).GetQualityChangeDirection(60, LowBattery, 1), -1);
-    EXPECT_EQ(LowPowerAdjustmentStrategy(OptimizationConfigData{}).GetQualityChangeDirection(60, Calm, 1), 0);
-}
-
 class QualityTest : public Testing::OptimizationTest {
 protected:
     QualityProvider& Provider() {
@@ -88,7 +69,7 @@ protected:
     QualityAdjuster& Adjuster(OptimizationConfigData config = {}) {
         std::vector<std::unique_ptr<IQualityAdjustmentStrategy>> strategies;
         strategies.push_back(std::make_unique<ThermalAdjustmentStrategy>(config));
-        strategies.push_back(std::make_unique<FpsBasedAdjustmentStrategy>(config, Provider().MaxQualityLevel()));
+        strategies.push_back(std::make_unique<FpsBasedAdjustmentStrategy>(config, Provider()));
         _adjuster = std::make_unique<QualityAdjuster>(std::move(strategies), config, Provider(), Engine().GetTime());
         return *_adjuster;
     }
@@ -99,6 +80,27 @@ private:
     std::unique_ptr<QualityProvider> _provider;
     std::unique_ptr<QualityAdjuster> _adjuster;
 };
+
+TEST_F(QualityTest, TheFrameRateStrategyPointsOnlyWhereTheLevelOrARenderScaleCanGo) {
+    const FpsBasedAdjustmentStrategy strategy(OptimizationConfigData{}, Provider());
+    struct Case {
+        float fps;
+        int level;
+        int direction;
+    };
+    for (const Case& c : {Case{50, 0, 0}, Case{40, 0, 0}, Case{60, 0, 1}, Case{70, 2, 0}, Case{40, 2, -1},
+                          Case{40, 1, -1}, Case{60, 1, 1}, Case{50, 1, 0}})
+        EXPECT_EQ(strategy.GetQualityChangeDirection(c.fps, Calm, c.level), c.direction) << c.fps << " " << c.level;
+    Provider().SetRenderScale(0.8f);
+    EXPECT_EQ(strategy.GetQualityChangeDirection(70, Calm, 2), 1) << "At the top a reduced render scale can rise.";
+
+    OptimizationConfigData off;
+    off.isThermalThrottlingEnabled = false;
+    EXPECT_EQ(ThermalAdjustmentStrategy(OptimizationConfigData{}).GetQualityChangeDirection(60, Hot, 1), -1);
+    EXPECT_EQ(ThermalAdjustmentStrategy(off).GetQualityChangeDirection(60, Hot, 1), 0);
+    EXPECT_EQ(BatteryAdjustmentStrategy(OptimizationConfigData{}).GetQualityChangeDirection(60, LowBattery, 1), -1);
+    EXPECT_EQ(LowPowerAdjustmentStrategy(OptimizationConfigData{}).GetQualityChangeDirection(60, Calm, 1), 0);
+}
 
 TEST_F(QualityTest, AFreshInstallStartsAutomaticAtTheEnginesLevelWithoutStoringAMode) {
     QualityProvider& provider = Provider();
@@ -216,7 +218,10 @@ TEST_F(QualityTest, BelowTheLowestLevelTheRenderScaleGoesDownToItsMinimumAndCome
     EXPECT_EQ(Provider().CurrentQualityLevel(), 2);
     EXPECT_FLOAT_EQ(Provider().CurrentRenderScale(), 0.85f) << "The top was reached, so the scale rises too.";
     oneStep.OptimizeQuality(70, Calm);
-    EXPECT_FLOAT_EQ(Provider().CurrentRenderScale(), 0.85f) << "At the top the frame rate alone points nowhere.";
+    EXPECT_FLOAT_EQ(Provider().CurrentRenderScale(), 0.95f) << "At the top a fast frame rate raises the scale.";
+    oneStep.OptimizeQuality(70, Calm);
+    EXPECT_FLOAT_EQ(Provider().CurrentRenderScale(), 1);
+    EXPECT_EQ(oneStep.CompositeDirection(70, Calm), 0) << "At the top with a full scale nothing can rise.";
 }
 
 TEST_F(QualityTest, ARenderScaleChangeOfAHundredthIsNotMade) {

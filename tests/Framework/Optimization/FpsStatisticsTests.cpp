@@ -206,6 +206,17 @@ TEST_F(FpsMonitorTest, AFrameRangeBelowTheMinimumNeverQualifies) {
     EXPECT_EQ(monitor.GetWorstMedianFps(), FpsMonitor::NoData);
 }
 
+TEST_F(FpsMonitorTest, AContextWithoutSamplesNeverQualifiesEvenWithAMinimumOfZero) {
+    FpsMonitor monitor(Engine().GetTime(), Config(0));
+    monitor.StartFPSCalculation(gameplay);
+    EXPECT_EQ(monitor.GetWorstMedianFps({gameplay}), FpsMonitor::NoData) << "Its median is a zero, not a rate.";
+    EXPECT_FALSE(monitor.HasEnoughFramesForContext(gameplay, 0));
+    Frames(monitor, 5, 30);
+    EXPECT_EQ(monitor.GetWorstMedianFps({gameplay}), 30);
+    monitor.ResetAllCalculators();
+    EXPECT_EQ(monitor.GetWorstMedianFps({gameplay}), FpsMonitor::NoData) << "The 30 of before the reset is gone.";
+}
+
 TEST_F(FpsMonitorTest, StartingTheCurrentContextAgainChangesNothing) {
     FpsMonitor monitor(Engine().GetTime(), Config(1));
     monitor.StartFPSCalculation(std::nullopt);

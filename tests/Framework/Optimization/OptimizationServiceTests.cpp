@@ -81,20 +81,37 @@ private:
     Subscription _ticking;
 };
 
-TEST_F(OptimizationServiceTest, AFirstStartTurnsAutomaticQualityOnWithoutStoringItAndNeverDecidesByDefault) {
+TEST_F(OptimizationServiceTest, AFirstStartStoresAutomaticQualityAndNeverDecidesByDefault) {
     OptimizationService& service = Load({});
     EXPECT_TRUE(service.IsReady());
     EXPECT_TRUE(service.IsAutoQualityEnabled());
     EXPECT_TRUE(
         WasLoggedByFramework("OptimizationService: First-time game start with auto-quality enabled from config"));
     EXPECT_TRUE(WasLoggedByFramework("OptimizationService: Service initialized successfully"));
-    EXPECT_FALSE(Get<Preferences>().HasKey(QualityProvider::AutoEnabledKey));
+    EXPECT_EQ(Get<Preferences>().GetInt(QualityProvider::AutoEnabledKey), 1);
 
     SetFrameRate(20);
     service.StartFPSCalculation(FPSContext::Create("Gameplay"));
     RunSeconds(60);
     EXPECT_EQ(Level(), 2) << "With no adjustment contexts the level stays.";
     EXPECT_FALSE(WasLoggedByFramework("QualityAdjuster: Quality decreased to 1"));
+}
+
+TEST_F(OptimizationServiceTest, ALaterLaunchKeepsTheStoredModeWhateverTheRemoteFirstStartModeSays) {
+    Load({});
+    OptimizationConfigData manualAtFirstStart;
+    manualAtFirstStart.isAutoQualityUpdateEnabled = false;
+    OptimizationService& again = Relaunch(manualAtFirstStart);
+    EXPECT_TRUE(again.IsAutoQualityEnabled());
+    EXPECT_FALSE(Get<Preferences>().HasKey(QualityProvider::ManualLevelKey));
+    EXPECT_EQ(CountLogged("OptimizationService: First-time game start with auto-quality enabled from config"), 1);
+    EXPECT_TRUE(WasLoggedByFramework("OptimizationService: Using previously saved auto-quality setting"));
+
+    again.SetQualityLevel(1);
+    OptimizationService& third = Relaunch({});
+    EXPECT_FALSE(third.IsAutoQualityEnabled());
+    EXPECT_EQ(Level(), 1);
+    EXPECT_TRUE(WasLoggedByFramework("OptimizationService: Using user's manually set quality level: 1"));
 }
 
 TEST_F(OptimizationServiceTest, AFirstStartInManualModeStoresTheEnginesLevel) {
@@ -150,8 +167,7 @@ TEST_F(OptimizationServiceTest, SlowFramesStepQualityAndRenderScaleDownFastOnesB
     OptimizationService& again = Relaunch(Gameplay());
     EXPECT_EQ(Level(), 0);
     EXPECT_FLOAT_EQ(Scale(), 0.9f);
-    EXPECT_EQ(CountLogged("OptimizationService: First-time game start with auto-quality enabled from config"), 2)
-        << "Automatic mode was never stored, only the level it reached.";
+    EXPECT_TRUE(WasLoggedByFramework("OptimizationService: Using previously saved auto-quality setting"));
 
     SetFrameRate(120);
     again.StartFPSCalculation(FPSContext::Create("Gameplay"));
