@@ -38,8 +38,11 @@ void ForceUpdatePopup::Init() {
         Initialize([this] { UpdateApp(); }, [this] { Close(); }, "Update Available",
                    "A new version of the app is available. Would you like to update now?");
     }
-    if (Button* reject = RejectButton())
-        reject->Owner().SetActive(!forced);
+    // A template may carry a close button; a forced update must not be put off by it any more than by the reject one.
+    for (Button* putOff : {RejectButton(), CloseButton()}) {
+        if (putOff)
+            putOff->Owner().SetActive(!forced);
+    }
     if (Button* confirm = ConfirmButton())
         confirm->Owner().SetActive(true);
 }

@@ -1,5 +1,5 @@
 // The popup of the update check. Its confirm button opens the game's page in the store and leaves the popup open.
-// An optional update may be put off with the reject button; a forced one hides that button.
+// An optional update may be put off with the reject button; a forced one hides that button and any close button.
 #pragma once
 
 #include "Framework/Common/OrbinPlatformSpecific.h"

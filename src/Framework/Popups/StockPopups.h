@@ -39,6 +39,7 @@ protected:
 
     Button* ConfirmButton() const { return _confirmButton.Get(); }
     Button* RejectButton() const { return _rejectButton.Get(); }
+    Button* CloseButton() const { return _closeButton.Get(); }
 
 private:
     Handle<Text> _titleText;

@@ -116,6 +116,22 @@ TEST_F(ForceUpdateTest, AForcedUpdateHasNoWayOnButTheStore) {
     EXPECT_EQ(handler.GetActivePopup<ForceUpdatePopup>(), popup);
 }
 
+TEST_F(ForceUpdateTest, AForcedUpdateHidesACloseButtonThatItsTemplateHas) {
+    Publish("2.0", true, true);
+    OrbinPopupHandler& handler = SpawnHandler(R"([{"name": "Update", "components": {"RectTransform": {},
+        "ForceUpdatePopup": {"popupContent": "Card", "confirmButton": "Go", "closeButton": "Shut"}},
+      "children": [{"name": "Card", "components": {"RectTransform": {"size": [600, 600]}}, "children": [
+        {"name": "Go", "components": {"RectTransform": {"size": [200, 80]}, "Image": {}, "Button": {}}},
+        {"name": "Shut", "components": {"RectTransform": {"position": [0, 200], "size": [80, 80]}, "Image": {},
+                                        "Button": {}}}]}]}])");
+    const Task<> step = RunStep(handler);
+    ASSERT_NE(handler.GetActivePopup<ForceUpdatePopup>(), nullptr);
+    EXPECT_FALSE(Quorvane::Testing::Tap("Shut"));
+    RunFrames(2);
+    EXPECT_FALSE(step.IsDone());
+    EXPECT_NE(handler.GetActivePopup<ForceUpdatePopup>(), nullptr);
+}
+
 TEST_F(ForceUpdateTest, WithoutItsTemplateAnOptionalUpdateGoesOnAndAForcedOneHolds) {
     OrbinPopupHandler& handler = SpawnHandler("[]");
     Publish("2.0", true, false);

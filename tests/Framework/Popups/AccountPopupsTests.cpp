@@ -99,14 +99,18 @@ TEST_F(AccountPopupsTest, TheStatusPopupReplacesWhatShowsWithTheGivenTexts) {
     LoginButtonHandler& button = SpawnButton();
     OrbinPopupHandler& handler = GetScene().GetContainer().Resolve<OrbinPopupHandler>();
     ConflictPopup* conflict = handler.Show<ConflictPopup>(0);
-    button.ShowStatusPopup("Signed in", "Welcome back.");
+    button.ShowStatusPopup("Signing in", "One moment.");
     EXPECT_THAT(closed, ElementsAre(conflict));
     AuthenticationStatusPopup* status = handler.GetActivePopup<AuthenticationStatusPopup>();
     ASSERT_NE(status, nullptr);
+    button.ShowStatusPopup("Signed in", "Welcome back.");
+    EXPECT_EQ(handler.GetActivePopup<AuthenticationStatusPopup>(), status) << "The instance is reused.";
     RunSeconds(0.5);
     EXPECT_EQ(status->Owner().FindChild("Card/Title")->Require<Text>().GetText(), "Signed in");
     EXPECT_EQ(status->Owner().FindChild("Card/Description")->Require<Text>().GetText(), "Welcome back.");
+    closed.clear();
     ASSERT_TRUE(Quorvane::Testing::Tap("OK"));
+    EXPECT_THAT(closed, ElementsAre(status)) << "The first showing's button handler is gone.";
     EXPECT_EQ(handler.GetActivePopup<AuthenticationStatusPopup>(), nullptr);
 }
 

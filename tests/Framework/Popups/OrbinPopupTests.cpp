@@ -4,6 +4,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Framework/ForcedUpdate/ForceUpdatePopup.h"
 #include "Framework/Popups/PopupTest.h"
 #include "Framework/Popups/StockPopups.h"
 #include "Support/Touches.h"
@@ -170,6 +171,16 @@ TEST_F(PopupHandlerTest, AddedButtonsCarryTheirTextAndLeaveThePopupOpen) {
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(popup->Owner().IsActiveSelf());
     EXPECT_THAT(closed, IsEmpty());
+}
+
+TEST_F(PopupTest, ABaseKindAndAKindDerivedFromItAreSeparateInstances) {
+    OrbinPopupHandler& handler = SpawnShippedHandler();
+    ConfirmationPopup* base = handler.Show<ConfirmationPopup>(0);
+    ForceUpdatePopup* derived = handler.Show<ForceUpdatePopup>(0);
+    ASSERT_NE(base, nullptr);
+    EXPECT_NE(dynamic_cast<ForceUpdatePopup*>(base), nullptr) << "The first template of a derived kind serves.";
+    EXPECT_NE(static_cast<ConfirmationPopup*>(derived), base);
+    EXPECT_THAT(handler.GetAllActivePopups(), ElementsAre(base, derived));
 }
 
 TEST_F(PopupTest, AMultiButtonPopupWithoutItsButtonTemplateAddsNothing) {
