@@ -3,8 +3,10 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Audio/SdlAudioDevice.h"
 #include "Engine/Core/Files.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Rendering/Bitmap.h"
 #include "Engine/Time/Clock.h"
+#include "Framework/Logging/OrbinLog.h"
 #include "Launcher/App.h"
 #include "Platform/DebugPanel/DebugPanelOverlay.h"
 #include "Platform/Haptics/SdlRumbleMotors.h"
@@ -21,6 +23,10 @@ int Play(const LaunchOptions& options) {
     window.SetIcon(Bitmap::DecodePng(ReadFile(engine.Options().assetFolder / "ui/icons/AppIcon.png")));
 #ifdef TUPPENCE_DEBUG_PAGES
     engine.Add<Platform::DebugPanelOverlay>(engine, engine.Get<Platform::DebugPanel>(), window);
+    // The framework writes to its own hook alone; a tester reads its lines, the debug options' answers among them, in
+    // the game's log.
+    Framework::OrbinLog::SetOnLog(
+        [](std::string_view tag, std::string_view message) { LogInfo(Framework::OrbinLog::Format(tag, message)); });
 #endif
     engine.Get<Audio>().SetDevice(std::make_unique<SdlAudioDevice>());
     engine.Get<Platform::RumbleHaptics>().SetMotors(Platform::OpenSdlRumbleMotors());
