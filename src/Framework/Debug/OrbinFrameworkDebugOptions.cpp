@@ -10,6 +10,13 @@
 #include <fmt/format.h>
 
 namespace Quorvane::Framework {
+namespace {
+
+/// The values belong to no group of their own: the panel shows them with its other ungrouped options.
+constexpr const char* Ungrouped = "Default";
+
+} // namespace
+
 OrbinFrameworkDebugOptions::OrbinFrameworkDebugOptions(IOrbinFrameworkGateway& gateway) : _gateway(gateway) {
     AddOptions();
 }
@@ -23,10 +30,10 @@ void OrbinFrameworkDebugOptions::AddOptions() {
     };
     options.AddOption(ValueOption<bool>(
         "IsRewardedSkipped", [this] { return IsRewardedSkipped(); },
-        [this](bool skipped) { SetIsRewardedSkipped(skipped); }, "Ads"));
+        [this](bool skipped) { SetIsRewardedSkipped(skipped); }, Ungrouped));
     options.AddOption(ValueOption<bool>(
         "IsInterstitialSkipped", [this] { return IsInterstitialSkipped(); },
-        [this](bool skipped) { SetIsInterstitialSkipped(skipped); }, "Ads"));
+        [this](bool skipped) { SetIsInterstitialSkipped(skipped); }, Ungrouped));
     options.AddOption(ActionOption("ShowBanner", action(&OrbinFrameworkDebugOptions::ShowBanner), "Ads"));
     options.AddOption(ActionOption("HideBanner", action(&OrbinFrameworkDebugOptions::HideBanner), "Ads"));
     options.AddOption(ActionOption("ShowInterstitial", action(&OrbinFrameworkDebugOptions::ShowInterstitial), "Ads"));
@@ -34,7 +41,7 @@ void OrbinFrameworkDebugOptions::AddOptions() {
     options.AddOption(ActionOption("ShowRewarded", action(&OrbinFrameworkDebugOptions::ShowRewarded), "Ads"));
     options.AddOption(ValueOption<std::string>(
         "PortfolioName", [this] { return PortfolioName(); },
-        [this](std::string name) { SetPortfolioName(std::move(name)); }, "Ads"));
+        [this](std::string name) { SetPortfolioName(std::move(name)); }, Ungrouped));
     options.AddOption(ActionOption("ShowPortfolio", action(&OrbinFrameworkDebugOptions::ShowPortfolio), "Ads"));
     options.AddOption(
         ActionOption("ShowMediationDebugger", action(&OrbinFrameworkDebugOptions::ShowMediationDebugger), "Ads"));

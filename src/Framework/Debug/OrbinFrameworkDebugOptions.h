@@ -19,7 +19,7 @@ public:
 
     explicit OrbinFrameworkDebugOptions(IOrbinFrameworkGateway& gateway);
 
-    /// What the panel shows, in the groups "Ads", "Halvex" and "Framework".
+    /// What the panel shows, in the groups "Ads", "Halvex" and "Framework"; the values stand ungrouped.
     const std::shared_ptr<Platform::DebugOptionContainer>& OptionContainer() const { return _options; }
 
     bool IsRewardedSkipped() const;

@@ -155,12 +155,16 @@ TEST_F(FrameworkDebugOptions, AServiceThatTheBuildLacksIsLoggedAndNothingHappens
                                                "There is no ad service in this build."}));
 }
 
-TEST_F(FrameworkDebugOptions, ThePanelGroupsTheOptionsAsAdsHalvexAndFramework) {
+TEST_F(FrameworkDebugOptions, ThePanelGroupsTheActionsAsAdsHalvexAndFrameworkAndLeavesTheValuesUngrouped) {
     using Named = std::pair<std::string, std::string>;
     std::vector<Named> shown;
     for (const Platform::DebugOption& option : options.OptionContainer()->Options())
         shown.emplace_back(option.category, option.name);
     EXPECT_EQ(shown.size(), 16u);
+    EXPECT_EQ(shown.at(0), Named("Default", "IsRewardedSkipped"));
+    EXPECT_EQ(shown.at(1), Named("Default", "IsInterstitialSkipped"));
+    EXPECT_EQ(shown.at(2), Named("Ads", "ShowBanner"));
+    EXPECT_EQ(shown.at(7), Named("Default", "PortfolioName")) << "the values are in no group";
     EXPECT_EQ(shown.at(11), Named("Halvex", "GetHalvexAccountId"));
     EXPECT_EQ(shown.back(), Named("Framework", "Restart"));
 }

@@ -14,6 +14,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace Quorvane::Testing {
 namespace {
 
@@ -78,10 +80,13 @@ TEST_F(DebugPages, TheLevelPageShowsTheLevelAndSetsItsNumber) {
     EXPECT_EQ(Read("ID"), DebugValue(levels.CurrentLevel()->GetID()));
     EXPECT_TRUE(Option("ID").IsReadOnly());
 
-    Set("Virtual Level", 5);
-    EXPECT_EQ(levels.VirtualLevel(), 5);
-    EXPECT_EQ(levels.CurrentLevelIndexSave(), 4);
-    EXPECT_EQ(Read("Virtual Level"), DebugValue(5));
+    constexpr int Lowest = std::numeric_limits<int>::min();
+    for (const auto [typed, index] : {std::pair(Lowest, Lowest), std::pair(5, 4)}) {
+        Set("Virtual Level", typed);
+        EXPECT_EQ(levels.VirtualLevel(), typed);
+        EXPECT_EQ(levels.CurrentLevelIndexSave(), index) << typed;
+        EXPECT_EQ(Read("Virtual Level"), DebugValue(typed));
+    }
 
     Press("Complete-Fail");
     EXPECT_TRUE(RunUntil([&] { return levels.CurrentCompleteType() == CompleteType::Fail; }));

@@ -6,6 +6,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Names.h"
 #include "Engine/Injection/Container.h"
+#include "Engine/Math/Math.h"
 #include "Engine/Time/Time.h"
 #include "Framework/Debug/OrbinFrameworkDebugOptions.h"
 #include "Framework/Gateway/IOrbinFrameworkGateway.h"
@@ -55,7 +56,8 @@ std::shared_ptr<DebugOptionContainer> DebugLevelOptions::CreateOptionContainer()
         "Virtual Level", [this] { return _levelService.VirtualLevel(); },
         [this](int level) {
             _levelService.SetVirtualLevel(level);
-            _levelService.SetCurrentLevelIndexSave(level - 1);
+            // A typed number may be the smallest there is.
+            _levelService.SetCurrentLevelIndexSave(SaturatingCast<int>(level - 1.0));
         },
         "Level"));
     return options;
