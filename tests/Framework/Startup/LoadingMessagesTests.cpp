@@ -6,9 +6,7 @@
 namespace Quorvane::Framework::Testing {
 namespace {
 
-using ::testing::Contains;
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 using ::testing::Pair;
 
 using Mode = LoadingMessageSelectionMode;
