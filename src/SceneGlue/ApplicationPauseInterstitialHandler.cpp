@@ -13,7 +13,7 @@
 namespace Quorvane {
 
 void ApplicationPauseInterstitialHandler::Inject(Injector& injector) {
-    injector.FillIfBound(_gateway);
+    injector.Fill(_gateway);
     injector.Fill(_configs, _frameworkConfigs);
     _time = &injector.Get<Time>();
     _applicationPauseTime = _time->UtcNow();
@@ -40,8 +40,7 @@ void ApplicationPauseInterstitialHandler::OnResume() {
         return;
     LogInfo(fmt::format("Total duration passed outside game is: {} / {}. Will try show interstitial!", outside,
                         InterstitialThresholdInSeconds()));
-    if (Framework::IAdProvider* ads = _gateway->Services().ad)
-        ads->ShowInterstitial(Placement, true).Detach();
+    _gateway->Services().ad->ShowInterstitial(Placement, true).Detach();
 }
 
 int ApplicationPauseInterstitialHandler::InterstitialThresholdInSeconds() const {

@@ -10,15 +10,13 @@
 namespace Quorvane {
 
 void BannerSpace::Inject(Injector& injector) {
-    injector.FillIfBound(_gateway);
-    injector.Fill(_screen);
+    injector.Fill(_gateway, _screen);
 }
 
 void BannerSpace::OnEnable() {
-    if (Framework::IAdProvider* ads = Ads()) {
-        KeepWhileEnabled(ads->OnBannerLoaded.Subscribe([this](float, float) { Keep(BannerHeight()); }));
-        KeepWhileEnabled(ads->OnBannerFailed.Subscribe([this] { Keep(BannerHeight()); }));
-    }
+    Framework::IAdProvider& ads = Ads();
+    KeepWhileEnabled(ads.OnBannerLoaded.Subscribe([this](float, float) { Keep(BannerHeight()); }));
+    KeepWhileEnabled(ads.OnBannerFailed.Subscribe([this] { Keep(BannerHeight()); }));
     Keep(BannerHeight());
 }
 
@@ -30,13 +28,13 @@ void BannerSpace::Tick() {
     Keep(BannerHeight());
 }
 
-Framework::IAdProvider* BannerSpace::Ads() const {
-    return _gateway ? _gateway->Services().ad : nullptr;
+Framework::IAdProvider& BannerSpace::Ads() const {
+    return *_gateway->Services().ad;
 }
 
 float BannerSpace::BannerHeight() const {
-    const Framework::IAdProvider* ads = Ads();
-    return ads && ads->IsBannerShowing() ? ads->TryGetBannerHeight(true).value_or(0) : 0;
+    const Framework::IAdProvider& ads = Ads();
+    return ads.IsBannerShowing() ? ads.TryGetBannerHeight(true).value_or(0) : 0;
 }
 
 void BannerSpace::Keep(float pixels) {

@@ -23,7 +23,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    Framework::IAdProvider* Ads() const;
+    Framework::IAdProvider& Ads() const;
     /// In pixels, the safe area included; 0 while none shows.
     float BannerHeight() const;
     /// Sets the inset only when it changes, so that one that another sets stays until the banner comes or goes.

@@ -13,14 +13,13 @@ void RewardedAvailabilityChecker::Describe(Fields& fields) {
 }
 
 void RewardedAvailabilityChecker::Inject(Injector& injector) {
-    injector.FillIfBound(_gateway);
+    injector.Fill(_gateway);
 }
 
 void RewardedAvailabilityChecker::OnEnable() {
-    Framework::IAdProvider* ads = _gateway ? _gateway->Services().ad : nullptr;
-    Apply(ads && ads->HasRewardedVideo(""));
-    if (ads)
-        KeepWhileEnabled(ads->OnRewardedAvailabilityChanged.Subscribe([this](bool has) { Apply(has); }));
+    Framework::IAdProvider& ads = *_gateway->Services().ad;
+    Apply(ads.HasRewardedVideo(""));
+    KeepWhileEnabled(ads.OnRewardedAvailabilityChanged.Subscribe([this](bool has) { Apply(has); }));
 }
 
 void RewardedAvailabilityChecker::Apply(bool hasRewarded) {

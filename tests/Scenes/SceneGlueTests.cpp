@@ -153,17 +153,6 @@ TEST_F(RewardedSwitch, FollowsTheAvailabilityOfARewardedVideoWhileEnabled) {
     EXPECT_EQ(Active(root), withAd) << "it asks again on enable";
 }
 
-TEST_F(RewardedSwitch, WithoutAnAdServiceThereIsNoRewardedVideoAndNoInterstitial) {
-    gateway->services.ad = nullptr;
-    AllowPauseAds();
-    Spawn(PauseHandler);
-    SceneObject& root = SpawnSwitch();
-    RunFrames();
-    EXPECT_EQ(Active(root), withoutAd);
-    StayAway(100);
-    EXPECT_TRUE(WasLogged("Will try show interstitial!"));
-}
-
 class BannerRoom : public SceneGlue {
 protected:
     BannerRoom() {
@@ -218,12 +207,12 @@ TEST_F(BannerRoom, ABannerThatLoadedBeforeTheSceneIsMadeRoomForAndAnInsetSetByAn
     with.SetActive(false);
     EXPECT_EQ(Inset(), 0);
 
-    gateway->services.ad = nullptr;
-    SceneObject& without = Spawn(Space);
+    showing = false;
+    SceneObject& hidden = Spawn(Space);
     Get<Screen>().SetBottomInset(120);
     RunFrames();
-    EXPECT_EQ(Inset(), 120);
-    without.SetActive(false);
+    EXPECT_EQ(Inset(), 120) << "no banner shows, so the space leaves the inset alone";
+    hidden.SetActive(false);
     EXPECT_EQ(Inset(), 120);
 }
 

@@ -59,70 +59,55 @@ void OrbinFrameworkDebugOptions::AddOptions() {
 }
 
 bool OrbinFrameworkDebugOptions::IsRewardedSkipped() const {
-    const IAdProvider* ads = _gateway.Services().ad;
-    return ads && ads->IsRewardedSkipped;
+    return Ads().IsRewardedSkipped;
 }
 
 void OrbinFrameworkDebugOptions::SetIsRewardedSkipped(bool skipped) {
-    if (IAdProvider* ads = Ads())
-        ads->IsRewardedSkipped = skipped;
+    Ads().IsRewardedSkipped = skipped;
 }
 
 bool OrbinFrameworkDebugOptions::IsInterstitialSkipped() const {
-    const IAdProvider* ads = _gateway.Services().ad;
-    return ads && ads->IsInterstitialSkipped;
+    return Ads().IsInterstitialSkipped;
 }
 
 void OrbinFrameworkDebugOptions::SetIsInterstitialSkipped(bool skipped) {
-    if (IAdProvider* ads = Ads())
-        ads->IsInterstitialSkipped = skipped;
+    Ads().IsInterstitialSkipped = skipped;
 }
 
 void OrbinFrameworkDebugOptions::ShowBanner() {
-    if (IAdProvider* ads = Ads())
-        ads->ShowBanner();
+    Ads().ShowBanner();
 }
 
 void OrbinFrameworkDebugOptions::HideBanner() {
-    if (IAdProvider* ads = Ads())
-        ads->HideBanner();
+    Ads().HideBanner();
 }
 
 void OrbinFrameworkDebugOptions::ShowInterstitial() {
-    if (IAdProvider* ads = Ads())
-        _shows.Start(ads->ForceToShowInterstitial());
+    _shows.Start(Ads().ForceToShowInterstitial());
 }
 
 void OrbinFrameworkDebugOptions::ShowAppOpen() {
-    if (IAdProvider* ads = Ads())
-        _shows.Start(ads->ForceToShowAppOpen());
+    _shows.Start(Ads().ForceToShowAppOpen());
 }
 
 void OrbinFrameworkDebugOptions::ShowRewarded() {
-    if (IAdProvider* ads = Ads())
-        _shows.Start(ads->ShowRewarded("", {}));
+    _shows.Start(Ads().ShowRewarded("", {}));
 }
 
 void OrbinFrameworkDebugOptions::ShowPortfolio() {
-    if (IAdProvider* ads = Ads())
-        ads->ShowPortfolio(_portfolioName, {}, {}, {});
+    Ads().ShowPortfolio(_portfolioName, {}, {}, {});
 }
 
 void OrbinFrameworkDebugOptions::ShowMediationDebugger() {
-    if (IAdProvider* ads = Ads())
-        ads->ShowMediationDebugger();
+    Ads().ShowMediationDebugger();
 }
 
 void OrbinFrameworkDebugOptions::ShowCreativeDebugger() {
-    if (IAdProvider* ads = Ads())
-        ads->ShowCreativeDebugger();
+    Ads().ShowCreativeDebugger();
 }
 
 void OrbinFrameworkDebugOptions::GetHalvexAccountId() {
-    const ISessionProvider* session = _gateway.Services().session;
-    if (!session)
-        return DebugLog("There is no session service to take the account id from.");
-    const std::string accountId = session->GetHalvexAccountId();
+    const std::string accountId = _gateway.Services().session->GetHalvexAccountId();
     Common::Extensions::CopyToClipboard(accountId);
     DebugLog("Halvex account id copied to clipboard successfully!\nHalvex Account Id: " + accountId);
 }
@@ -140,10 +125,7 @@ void OrbinFrameworkDebugOptions::ClearSaveGameData() {
 }
 
 void OrbinFrameworkDebugOptions::PrintDeviceStatus() {
-    const IOptimizationServiceProvider* optimization = _gateway.Services().optimization;
-    if (!optimization)
-        return DebugLog("There is no optimization service to read the device status from.");
-    const DeviceStatus status = optimization->GetDeviceStatus();
+    const DeviceStatus status = _gateway.Services().optimization->GetDeviceStatus();
     DebugLog(fmt::format("Battery Level: {}\nBattery Status: {}\nPower Mode: {}\nThermal State: {}\n",
                          status.batteryLevel, EnumName(status.batteryStatus), EnumName(status.powerMode),
                          EnumName(status.thermalState)));
@@ -153,11 +135,8 @@ void OrbinFrameworkDebugOptions::Restart() {
     _gateway.Restart();
 }
 
-IAdProvider* OrbinFrameworkDebugOptions::Ads() {
-    IAdProvider* ads = _gateway.Services().ad;
-    if (!ads)
-        DebugLog("There is no ad service in this build.");
-    return ads;
+IAdProvider& OrbinFrameworkDebugOptions::Ads() const {
+    return *_gateway.Services().ad;
 }
 
 void OrbinFrameworkDebugOptions::DebugLog(std::string_view message) {

@@ -49,8 +49,7 @@ public:
 
 private:
     void AddOptions();
-    /// Null, with a log line, when this build has no ad service.
-    IAdProvider* Ads();
+    IAdProvider& Ads() const;
     void DebugLog(std::string_view message);
 
     IOrbinFrameworkGateway& _gateway;

@@ -20,7 +20,9 @@ class ISessionProvider;
 class IStorageProvider;
 class ISupportProvider;
 
-/// The framework's providers. One that is not part of this build is null.
+/// The framework's providers, every one of them always there: the gateway fills each from a binding that the container
+/// requires, so no field is ever null and no reader tests for it. Pointers rather than references keep the record
+/// plain, so that a test's stand-in gateway sets only what the code under test reaches.
 struct OrbinFrameworkServices {
     ISessionProvider* session = nullptr;
     IAppConfigurationProvider* appConfiguration = nullptr;

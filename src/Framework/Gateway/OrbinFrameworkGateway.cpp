@@ -15,31 +15,31 @@ namespace Quorvane::Framework {
 
 OrbinFrameworkGateway::OrbinFrameworkGateway(IOrbinFrameworkInitializer& initializer, IOrbinFrameworkDisposer& disposer,
                                              IDebugAdapter& debugAdapter, IHalvexHandlerProvider& halvexHandler,
-                                             Scene& scene, ISessionProvider* session, IIAPProvider* iap,
-                                             IRatingProvider* rating, IAdProvider* ad, IPrivacyProvider* privacy,
-                                             ILiveOpsCalendarProvider* liveOpsCalendar, IStorageProvider* storage,
-                                             IAssetsProvider* assets, IAppConfigurationProvider* appConfiguration,
-                                             IDeepLinkProvider* deepLink, IOrbinAnalyticsProvider* orbinAnalytics,
-                                             IOptimizationServiceProvider* optimization, ISupportProvider* support)
+                                             Scene& scene, ISessionProvider& session, IIAPProvider& iap,
+                                             IRatingProvider& rating, IAdProvider& ad, IPrivacyProvider& privacy,
+                                             ILiveOpsCalendarProvider& liveOpsCalendar, IStorageProvider& storage,
+                                             IAssetsProvider& assets, IAppConfigurationProvider& appConfiguration,
+                                             IDeepLinkProvider& deepLink, IOrbinAnalyticsProvider& orbinAnalytics,
+                                             IOptimizationServiceProvider& optimization, ISupportProvider& support)
     : _initializer(initializer),
       _disposer(disposer),
       _debugAdapter(debugAdapter),
       _halvexHandler(halvexHandler),
       _scene(scene),
       _services{
-          .session = session,
-          .appConfiguration = appConfiguration,
-          .ad = ad,
-          .iap = iap,
-          .rating = rating,
-          .privacy = privacy,
-          .liveOpsCalendar = liveOpsCalendar,
-          .storage = storage,
-          .assets = assets,
-          .deepLink = deepLink,
-          .orbinAnalytics = orbinAnalytics,
-          .optimization = optimization,
-          .support = support,
+          .session = &session,
+          .appConfiguration = &appConfiguration,
+          .ad = &ad,
+          .iap = &iap,
+          .rating = &rating,
+          .privacy = &privacy,
+          .liveOpsCalendar = &liveOpsCalendar,
+          .storage = &storage,
+          .assets = &assets,
+          .deepLink = &deepLink,
+          .orbinAnalytics = &orbinAnalytics,
+          .optimization = &optimization,
+          .support = &support,
       } {
     Keep(_halvexHandler.RestartFromSplashScreenAction().Subscribe([this] { Restart(); }));
 }
@@ -98,21 +98,17 @@ void OrbinFrameworkGateway::Dispose() {
 }
 
 void OrbinFrameworkGateway::OnGamePlayed(GameEvent& gameEvent, bool canShowAd) {
-    if (canShowAd && _services.ad)
+    if (canShowAd)
         _services.ad->IncreaseInterstitialCounter();
-    if (_services.orbinAnalytics)
-        _services.orbinAnalytics->OnGamePlayed(gameEvent);
+    _services.orbinAnalytics->OnGamePlayed(gameEvent);
 }
 
 void OrbinFrameworkGateway::OnApplicationPaused(bool paused) {
     OnApplicationPause.Raise(paused);
-    if (_services.orbinAnalytics)
-        _services.orbinAnalytics->OnApplicationPaused(paused);
-    if (_services.ad) {
-        _services.ad->OnApplicationPaused(paused);
-        if (!paused)
-            IgnoreResult(_services.ad->ShowAppOpen(AppOpenPlacement::SoftLaunch, "soft_launch")).Detach();
-    }
+    _services.orbinAnalytics->OnApplicationPaused(paused);
+    _services.ad->OnApplicationPaused(paused);
+    if (!paused)
+        IgnoreResult(_services.ad->ShowAppOpen(AppOpenPlacement::SoftLaunch, "soft_launch")).Detach();
     _halvexHandler.OnApplicationPaused(paused);
 }
 

@@ -28,12 +28,12 @@ public:
     /// `scene` is the persistent one, which keeps the listeners across scene loads.
     OrbinFrameworkGateway(IOrbinFrameworkInitializer& initializer, IOrbinFrameworkDisposer& disposer,
                           IDebugAdapter& debugAdapter, IHalvexHandlerProvider& halvexHandler, Scene& scene,
-                          ISessionProvider* session, IIAPProvider* iap, IRatingProvider* rating, IAdProvider* ad,
-                          IPrivacyProvider* privacy, ILiveOpsCalendarProvider* liveOpsCalendar,
-                          IStorageProvider* storage, IAssetsProvider* assets,
-                          IAppConfigurationProvider* appConfiguration, IDeepLinkProvider* deepLink,
-                          IOrbinAnalyticsProvider* orbinAnalytics, IOptimizationServiceProvider* optimization,
-                          ISupportProvider* support);
+                          ISessionProvider& session, IIAPProvider& iap, IRatingProvider& rating, IAdProvider& ad,
+                          IPrivacyProvider& privacy, ILiveOpsCalendarProvider& liveOpsCalendar,
+                          IStorageProvider& storage, IAssetsProvider& assets,
+                          IAppConfigurationProvider& appConfiguration, IDeepLinkProvider& deepLink,
+                          IOrbinAnalyticsProvider& orbinAnalytics, IOptimizationServiceProvider& optimization,
+                          ISupportProvider& support);
 
     bool IsReady() const override { return _isReady; }
     const OrbinFrameworkServices& Services() const override { return _services; }

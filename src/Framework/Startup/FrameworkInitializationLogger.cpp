@@ -11,7 +11,7 @@
 namespace Quorvane::Framework {
 
 FrameworkInitializationLogger::FrameworkInitializationLogger(IDebugAdapter& debugAdapter,
-                                                             IOrbinAnalyticsProvider* analytics, const Time& time)
+                                                             IOrbinAnalyticsProvider& analytics, const Time& time)
     : _debugAdapter(debugAdapter), _analytics(analytics), _time(time) {}
 
 void FrameworkInitializationLogger::StartStep(const std::string& stepName, InitializationPhase phase) {
@@ -53,13 +53,11 @@ void FrameworkInitializationLogger::Log(std::string_view message) {
 
 void FrameworkInitializationLogger::ReportError(const std::string& stepName, const std::string& text) {
     _debugAdapter.LogError(Tag, fmt::format("Error in loading step: {}\n{}", stepName, text));
-    if (_analytics)
-        _analytics->TrackLogProgress(stepName + "-Error", 2);
+    _analytics.TrackLogProgress(stepName + "-Error", 2);
 }
 
 void FrameworkInitializationLogger::Track(const std::string& eventName, AnalyticsParameters parameters) {
-    if (_analytics)
-        _analytics->TrackEvent(eventName, std::move(parameters));
+    _analytics.TrackEvent(eventName, std::move(parameters));
 }
 
 double MillisecondsBetween(DateTime start, DateTime end) {

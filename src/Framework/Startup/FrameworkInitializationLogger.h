@@ -22,8 +22,8 @@ class FrameworkInitializationLogger {
 public:
     static constexpr std::string_view Tag = "OrbinFrameworkInitialization";
 
-    /// Without analytics only the log lines remain. `time` gives "now" for the durations.
-    FrameworkInitializationLogger(IDebugAdapter& debugAdapter, IOrbinAnalyticsProvider* analytics, const Time& time);
+    /// `time` gives "now" for the durations.
+    FrameworkInitializationLogger(IDebugAdapter& debugAdapter, IOrbinAnalyticsProvider& analytics, const Time& time);
 
     /// "start_loading_step".
     void StartStep(const std::string& stepName, InitializationPhase phase);
@@ -43,7 +43,7 @@ private:
     void Track(const std::string& eventName, AnalyticsParameters parameters);
 
     IDebugAdapter& _debugAdapter;
-    IOrbinAnalyticsProvider* _analytics;
+    IOrbinAnalyticsProvider& _analytics;
     const Time& _time;
 };
 

@@ -16,7 +16,7 @@ enum class InitializationPhase { PreLoad = 0, Load = 1, PostLoad = 2 };
 /// "PreLoad", "Load" or "PostLoad", as the analytics name them. Throws ArgumentError for any other value.
 std::string_view PhaseName(InitializationPhase phase);
 
-/// One named step. The participant is null when nothing in this build serves the step.
+/// One named step and its participant, which is always there.
 struct LoadingStep {
     std::string name;
     IOrbinFrameworkInitializable* initializable = nullptr;

@@ -10,13 +10,13 @@ namespace Quorvane::Framework {
 
 class LoadingStepProvider final : public ILoadingStepProvider {
 public:
-    /// Each named participant is null when nothing is bound under its contract; its step is then listed without one.
-    LoadingStepProvider(IHalvexHandlerInitializer* halvexHandler, ISessionInitializer* session,
-                        IAppConfigurationInitializer* appConfiguration, IForceUpdateInitializer* forceUpdate,
-                        IOrbinAnalyticsInitializer* orbinAnalytics, IHalvexAnalyticsInitializer* halvexAnalytics,
-                        IStorageServiceInitializer* storage, IAssetsServiceInitializer* assets,
-                        IPrivacyServiceInitializer* privacy, IDeepLinkInitializer* deepLink,
-                        IOptimizationServiceInitializer* optimization,
+    /// Every named participant is required: the container refuses to build this without one.
+    LoadingStepProvider(IHalvexHandlerInitializer& halvexHandler, ISessionInitializer& session,
+                        IAppConfigurationInitializer& appConfiguration, IForceUpdateInitializer& forceUpdate,
+                        IOrbinAnalyticsInitializer& orbinAnalytics, IHalvexAnalyticsInitializer& halvexAnalytics,
+                        IStorageServiceInitializer& storage, IAssetsServiceInitializer& assets,
+                        IPrivacyServiceInitializer& privacy, IDeepLinkInitializer& deepLink,
+                        IOptimizationServiceInitializer& optimization,
                         std::vector<IOrbinFrameworkExternalInitializable*> externals,
                         std::vector<IOrbinFrameworkAddonInitializable*> addons);
 

@@ -65,12 +65,6 @@ private:
     std::shared_ptr<Callback> _handler;
 };
 
-std::vector<LoadingStep> WithParticipants(const std::vector<LoadingStep>& steps) {
-    std::vector<LoadingStep> kept;
-    std::ranges::copy_if(steps, std::back_inserter(kept), [](const LoadingStep& step) { return step.initializable; });
-    return kept;
-}
-
 } // namespace
 
 struct OrbinFrameworkInitializer::Hooks {
@@ -80,7 +74,7 @@ struct OrbinFrameworkInitializer::Hooks {
 };
 
 OrbinFrameworkInitializer::OrbinFrameworkInitializer(ILoadingStepProvider& stepProvider, IDebugAdapter& debugAdapter,
-                                                     IOrbinAnalyticsProvider* analytics, IAssetsProvider* assets,
+                                                     IOrbinAnalyticsProvider& analytics, IAssetsProvider& assets,
                                                      std::vector<IOrbinInitializable*> initializables,
                                                      OrbinFrameworkConfigs& configs, SignalBus& signalBus,
                                                      const Time& time)
@@ -112,7 +106,7 @@ Task<> OrbinFrameworkInitializer::Init() {
     const CancellationToken token = Prepare();
 
     std::vector<LoadingStep> steps = _stepProvider.GetLoadingSteps();
-    _postLoadSteps = WithParticipants(steps);
+    _postLoadSteps = steps;
     if (steps.empty()) {
         _debugAdapter.Log(Tag, "No loading steps found");
         _progress.SetValue(1);
@@ -194,13 +188,11 @@ void OrbinFrameworkInitializer::Hook() {
     Unhook();
     ++_runs;
     _hooks->stepCompleted = _stepInitializer.StepCompleted().Subscribe([this] { OnStepCompleted(); });
-    if (!_assets)
-        return;
-    _hooks->downloadProgress.emplace(_assets->OnProgress,
+    _hooks->downloadProgress.emplace(_assets.OnProgress,
                                      [this](const AssetPaths&, const IAssetsProvider::Names&, double totalBytes,
                                             double loadedBytes) { OnDownloadProgress(totalBytes, loadedBytes); });
     _hooks->metadataLoaded.emplace(
-        _assets->OnMetadataLoaded, [this](const std::map<std::string, Veltra::Halvex::AssetsInfo>& infos) {
+        _assets.OnMetadataLoaded, [this](const std::map<std::string, Veltra::Halvex::AssetsInfo>& infos) {
             OnMetadataLoaded(
                 std::accumulate(infos.begin(), infos.end(), std::int64_t{0},
                                 [](std::int64_t sum, const auto& entry) { return sum + entry.second.size; }));

@@ -2,7 +2,7 @@
 // through the pre-load phase, one after another, then the load phase, all at once; the framework is then ready.
 // Each SceneLoadSignal with LoadComplete runs the post-load phase, one step after another.
 //
-// Bind it as the gateway's installer does (the optional providers may stay unbound; their hooks are then skipped):
+// Bind it as the gateway's installer does; analytics, remote assets and every named participant must be bound too:
 //
 //   container.Bind<OrbinFrameworkInitializer, IOrbinFrameworkInitializer>();
 //   container.Bind<LoadingStepProvider, ILoadingStepProvider>();
@@ -29,10 +29,10 @@ class OrbinFrameworkInitializer final : public Object, public IOrbinFrameworkIni
 public:
     static constexpr std::string_view Tag = "OrbinFrameworkInitializer";
 
-    /// Analytics and remote assets are null when they are not bound. The trigger of the loading messages is fixed
-    /// here, from the configuration's local values: StepBased when the interval is not over 0.
+    /// The trigger of the loading messages is fixed here, from the configuration's local values: StepBased when the
+    /// interval is not over 0.
     OrbinFrameworkInitializer(ILoadingStepProvider& stepProvider, IDebugAdapter& debugAdapter,
-                              IOrbinAnalyticsProvider* analytics, IAssetsProvider* assets,
+                              IOrbinAnalyticsProvider& analytics, IAssetsProvider& assets,
                               std::vector<IOrbinInitializable*> initializables, OrbinFrameworkConfigs& configs,
                               SignalBus& signalBus, const Time& time);
     ~OrbinFrameworkInitializer() override;
@@ -70,7 +70,7 @@ private:
     bool _isReady = false;
     ILoadingStepProvider& _stepProvider;
     IDebugAdapter& _debugAdapter;
-    IAssetsProvider* _assets;
+    IAssetsProvider& _assets;
     std::vector<IOrbinInitializable*> _initializables;
     OrbinFrameworkConfigs& _configs;
     SignalBus& _signalBus;

@@ -4,8 +4,6 @@
 #include "Engine/Time/Time.h"
 #include "Framework/Startup/FrameworkInitializationLogger.h"
 
-#include <algorithm>
-
 namespace Quorvane::Framework {
 namespace {
 
@@ -48,7 +46,6 @@ Task<> StepInitializer::InitializeSteps(std::vector<LoadingStep> steps, Initiali
                                         CancellationToken token, bool parallel) {
     if (_totalSteps == 0)
         _totalSteps = static_cast<int>(steps.size());
-    std::erase_if(steps, [](const LoadingStep& step) { return !step.initializable; });
     if (!parallel) {
         for (LoadingStep& step : steps)
             co_await ExecuteStep(std::move(step), phase, token);

@@ -26,7 +26,7 @@ public:
     StepInitializer(FrameworkInitializationLogger& logger, const Time& time);
     ~StepInitializer() override;
 
-    /// Skips the steps without a participant. Serial: one after another; parallel: all at once, ending with the last.
+    /// Serial: one after another; parallel: all at once, ending with the last.
     /// The first call takes its number of entries as the total. A cancellation of the token ends the phase.
     Task<> InitializeSteps(std::vector<LoadingStep> steps, InitializationPhase phase, CancellationToken token,
                            bool parallel);

@@ -58,7 +58,7 @@ void LoadingSceneHandler::OnLoadingTextChanged(const std::optional<std::string>&
 Task<> LoadingSceneHandler::Run() {
     OnProgressChanged(0.1f);
     const Framework::IAppConfigurationProvider* configuration = _gateway->Services().appConfiguration;
-    co_await WaitUntil([configuration] { return !configuration || configuration->IsReady(); });
+    co_await WaitUntil([configuration] { return configuration->IsReady(); });
     _loadingText->Owner().SetActive(_configs->Data().loadingScreenTextEnabled);
     // Each listener is told the present value at once.
     Keep(_initializer->Progress().Subscribe([this](float progress) { OnProgressChanged(progress); }));
@@ -68,8 +68,7 @@ Task<> LoadingSceneHandler::Run() {
     co_await WaitUntil([this] { return _initializer->IsReady(); });
     co_await LoadScene();
     _signalBus->Fire(Framework::SceneLoadSignal{_sceneToLoad, Framework::LoadingStatus::LoadComplete});
-    if (Framework::IOptimizationServiceProvider* optimization = _gateway->Services().optimization)
-        optimization->StartFPSCalculation(Framework::FPSContext::Create("Gameplay"));
+    _gateway->Services().optimization->StartFPSCalculation(Framework::FPSContext::Create("Gameplay"));
 }
 
 Task<> LoadingSceneHandler::LoadScene() {
@@ -94,7 +93,7 @@ Task<> LoadingSceneHandler::LoadScene() {
 Task<> LoadingSceneHandler::ShowColdStartAd() {
     using Framework::AppOpenPlacement;
     Framework::IAdProvider* ad = _gateway->Services().ad;
-    if (!ad || !ad->WillShowAppOpen(AppOpenPlacement::ColdStart) || Veltra::Halvex::Session::GetTime() == 0)
+    if (!ad->WillShowAppOpen(AppOpenPlacement::ColdStart) || Veltra::Halvex::Session::GetTime() == 0)
         co_return;
     // Polled with a deadline, so that nothing is left waiting on the ad service once the time is up.
     const double giveUpAt = _time->Now() + AdWaitSeconds;

@@ -142,19 +142,6 @@ TEST_F(FrameworkDebugOptions, RestartRestartsTheFramework) {
     EXPECT_EQ(gateway.restarts, 1);
 }
 
-TEST_F(FrameworkDebugOptions, AServiceThatTheBuildLacksIsLoggedAndNothingHappens) {
-    gateway.services = {};
-    for (const std::string_view name : {"ShowBanner", "ShowInterstitial", "GetHalvexAccountId", "PrintDeviceStatus"})
-        Press(name);
-    Set("IsRewardedSkipped", true);
-    EXPECT_EQ(Read("IsRewardedSkipped"), Platform::DebugValue(false));
-    EXPECT_EQ(lines, (std::vector<std::string>{"There is no ad service in this build.",
-                                               "There is no ad service in this build.",
-                                               "There is no session service to take the account id from.",
-                                               "There is no optimization service to read the device status from.",
-                                               "There is no ad service in this build."}));
-}
-
 TEST_F(FrameworkDebugOptions, ThePanelGroupsTheActionsAsAdsHalvexAndFrameworkAndLeavesTheValuesUngrouped) {
     using Named = std::pair<std::string, std::string>;
     std::vector<Named> shown;

@@ -7,7 +7,9 @@
 #include "Framework/Logging/DebugAdapter.h"
 #include "Framework/Providers/IHalvexHandlerProvider.h"
 #include "Framework/Startup/IOrbinFrameworkInitializer.h"
+#include "GameSupport/FakeAnalyticsProvider.h"
 #include "GameSupport/MockAdProvider.h"
+#include "GameSupport/MockProviders.h"
 #include "Support/EngineTest.h"
 
 namespace Quorvane::Framework {
@@ -61,7 +63,35 @@ struct StandIns {
     HeldInitializer initializer;
     PauseRecorder handler;
     NiceMock<Testing::MockAdProvider> ads;
+    Testing::FakeAnalyticsProvider analytics;
+    NiceMock<Testing::MockSessionProvider> session;
+    NiceMock<Testing::MockIAPProvider> purchases;
+    NiceMock<Testing::MockRatingProvider> rating;
+    NiceMock<Testing::MockPrivacyProvider> privacy;
+    NiceMock<Testing::MockLiveOpsCalendarProvider> calendar;
+    NiceMock<Testing::MockStorageProvider> storage;
+    NiceMock<Testing::MockAssetsProvider> assets;
+    NiceMock<Testing::MockAppConfigurationProvider> configuration;
+    NiceMock<Testing::MockDeepLinkProvider> deepLink;
+    NiceMock<Testing::MockOptimizationService> optimization;
+    NiceMock<Testing::MockSupportProvider> support;
     std::vector<std::string> lines; ///< What the framework logged.
+
+    /// Every provider but the ad service, which each test binds or leaves out.
+    void BindProvidersButAds(Container& container) {
+        container.BindInstance<IOrbinAnalyticsProvider>(analytics);
+        container.BindInstance<ISessionProvider>(session);
+        container.BindInstance<IIAPProvider>(purchases);
+        container.BindInstance<IRatingProvider>(rating);
+        container.BindInstance<IPrivacyProvider>(privacy);
+        container.BindInstance<ILiveOpsCalendarProvider>(calendar);
+        container.BindInstance<IStorageProvider>(storage);
+        container.BindInstance<IAssetsProvider>(assets);
+        container.BindInstance<IAppConfigurationProvider>(configuration);
+        container.BindInstance<IDeepLinkProvider>(deepLink);
+        container.BindInstance<IOptimizationServiceProvider>(optimization);
+        container.BindInstance<ISupportProvider>(support);
+    }
 };
 
 class Gateway : protected StandIns, public Testing::EngineTest {
@@ -72,6 +102,7 @@ protected:
         container.BindInstance<IOrbinFrameworkInitializer>(initializer);
         container.BindInstance<IHalvexHandlerProvider>(handler);
         container.BindInstance<IAdProvider>(ads);
+        BindProvidersButAds(container);
         container.Bind<OrbinFrameworkDisposer, IOrbinFrameworkDisposer>();
         container.Bind<OrbinFrameworkGateway, IOrbinFrameworkGateway>();
         OrbinLog::SetOnLog([this](std::string_view, std::string_view message) { lines.emplace_back(message); });
@@ -95,7 +126,8 @@ TEST_F(Gateway, IsReadyOnceStartUpHasLoaded) {
     RunFrames();
     EXPECT_TRUE(Resolve().IsReady());
     EXPECT_EQ(Resolve().Services().ad, &ads);
-    EXPECT_EQ(Resolve().Services().storage, nullptr);
+    EXPECT_EQ(Resolve().Services().storage, &storage);
+    EXPECT_EQ(Resolve().Services().support, &support);
 }
 
 TEST_F(Gateway, StartingAgainWhileReadyOnlyWarns) {
@@ -147,6 +179,19 @@ TEST_F(Gateway, TellsTheGameOfFocus) {
     Get<Application>().SetFocused(false);
     Get<Application>().SetFocused(true);
     EXPECT_EQ(raised, (std::vector{false, true}));
+}
+
+TEST_F(Gateway, IsNotBuiltWhileAProviderIsUnbound) {
+    Container lacking(&Engine().Services());
+    DebugAdapterInstaller().InstallBindings(lacking);
+    lacking.BindInstance(GetScene());
+    lacking.BindInstance<IOrbinFrameworkInitializer>(initializer);
+    lacking.BindInstance<IHalvexHandlerProvider>(handler);
+    BindProvidersButAds(lacking);
+    lacking.Bind<OrbinFrameworkDisposer, IOrbinFrameworkDisposer>();
+    lacking.Bind<OrbinFrameworkGateway, IOrbinFrameworkGateway>();
+    EXPECT_THAT([&] { lacking.Resolve<IOrbinFrameworkGateway>(); },
+                ::testing::ThrowsMessage<InvalidOperationError>(::testing::HasSubstr("IAdProvider")));
 }
 
 } // namespace

@@ -6,9 +6,7 @@
 namespace Quorvane::Framework::Testing {
 namespace {
 
-using ::testing::Contains;
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 using ::testing::Pair;
 
 using Mode = LoadingMessageSelectionMode;
@@ -104,7 +102,7 @@ TEST_F(LoadingMessages, StepBasedMessagesWaitForTheSteps) {
 class StartUpLog : public StartupTest {
 protected:
     DebugAdapter debugAdapter{OrbinLogLevel::ALL};
-    FrameworkInitializationLogger logger{debugAdapter, &analytics, Get<Time>()};
+    FrameworkInitializationLogger logger{debugAdapter, analytics, Get<Time>()};
     DateTime now = Get<Time>().UtcNow();
 };
 
@@ -137,15 +135,6 @@ TEST_F(StartUpLog, ThePhaseReportsCarryTheirDurationAndSteps) {
                             "12.5 ms",
                             "OrbinFrameworkInitialization: Orbin Framework post-load has completed! Total "
                             "Post-Loading Duration: 3 ms"));
-}
-
-TEST_F(StartUpLog, WithoutAnalyticsOnlyTheLinesRemain) {
-    FrameworkInitializationLogger quiet(debugAdapter, nullptr, Get<Time>());
-    quiet.StartStep("s", InitializationPhase::PreLoad);
-    quiet.StepError("s", std::make_exception_ptr(Error("boom")));
-    quiet.EndStep("s", InitializationPhase::PreLoad, now - std::chrono::milliseconds(5));
-    EXPECT_THAT(analytics.events, IsEmpty());
-    EXPECT_THAT(Lines(), Contains("OrbinFrameworkInitialization: s-PreLoad Initialization Duration: 5 ms"));
 }
 
 } // namespace

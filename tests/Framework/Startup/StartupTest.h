@@ -121,17 +121,16 @@ protected:
         return *_config;
     }
 
-    /// Built, as the gateway's installer binds it, on the first call. Analytics and assets are bound if asked for.
-    OrbinFrameworkInitializer& Driver(bool withAnalytics = true, bool withAssets = true) {
+    /// Built, as the gateway's installer binds it, on the first call. Each named slot that the test has not bound gets
+    /// a participant that succeeds at once.
+    OrbinFrameworkInitializer& Driver() {
         if (!_driver) {
             if (_config)
                 container.Resolve<OrbinFrameworkConfigs>().SetData(*_config);
-            if (withAnalytics)
-                container.BindInstance<IOrbinAnalyticsProvider>(analytics);
-            if (withAssets)
-                container.BindInstance<IAssetsProvider>(assets);
+            container.BindInstance<IOrbinAnalyticsProvider>(analytics);
+            container.BindInstance<IAssetsProvider>(assets);
             if (!container.HasBinding<ILoadingStepProvider>())
-                container.Bind<LoadingStepProvider, ILoadingStepProvider>();
+                BindStepProvider();
             container.Bind<OrbinFrameworkInitializer, IOrbinFrameworkInitializer>();
             container.Start();
             _driver = &dynamic_cast<OrbinFrameworkInitializer&>(container.Resolve<IOrbinFrameworkInitializer>());
@@ -151,6 +150,43 @@ protected:
         Named<Contract>& participant = Make<Named<Contract>>();
         container.BindInstance<Contract>(participant);
         return participant;
+    }
+
+    /// Those of the eleven named slots, in their order.
+    template <class... Contracts>
+    struct Types {};
+    using NamedContracts = Types<IHalvexHandlerInitializer, ISessionInitializer, IAppConfigurationInitializer,
+                                 IForceUpdateInitializer, IOrbinAnalyticsInitializer, IHalvexAnalyticsInitializer,
+                                 IStorageServiceInitializer, IAssetsServiceInitializer, IPrivacyServiceInitializer,
+                                 IDeepLinkInitializer, IOptimizationServiceInitializer>;
+
+    template <class... Contracts>
+    void BindUnboundNamed(Types<Contracts...>) {
+        (BindIfUnbound<Contracts>(), ...);
+    }
+
+    template <class Contract>
+    void BindIfUnbound() {
+        if (!container.HasBinding<Contract>())
+            _fillers.push_back(&BindNamed<Contract>());
+    }
+
+    /// With `onlyOwnSteps` the driver gets the provider's list without the fillers, so that its counts and progress
+    /// are those of the steps that the test bound.
+    void BindStepProvider() {
+        BindUnboundNamed(NamedContracts{});
+        if (!onlyOwnSteps) {
+            container.Bind<LoadingStepProvider, ILoadingStepProvider>();
+            return;
+        }
+        container.Bind<LoadingStepProvider>();
+        _ownSteps.steps = container.Resolve<LoadingStepProvider>().GetLoadingSteps();
+        std::erase_if(_ownSteps.steps, [this](const LoadingStep& step) {
+            return std::ranges::any_of(_fillers, [&](const Participant* filler) {
+                return dynamic_cast<const Participant*>(step.initializable) == filler;
+            });
+        });
+        container.BindInstance<ILoadingStepProvider>(_ownSteps);
     }
 
     template <class T>
@@ -196,12 +232,15 @@ protected:
 
     FakeAnalyticsProvider analytics;
     FakeAssets assets;
+    bool onlyOwnSteps = false;
 
 private:
     std::shared_ptr<std::vector<std::string>> _lines = std::make_shared<std::vector<std::string>>();
     DebugAdapter _debugAdapter{OrbinLogLevel::ALL};
     std::optional<OrbinFrameworkConfigData> _config;
     std::vector<std::unique_ptr<Participant>> _participants;
+    std::vector<const Participant*> _fillers;
+    FixedSteps _ownSteps;
     OrbinFrameworkInitializer* _driver = nullptr;
 
 protected:

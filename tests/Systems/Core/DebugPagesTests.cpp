@@ -117,22 +117,20 @@ TEST_F(DebugPages, TheGamePageChangesGoldAndTimeScale) {
 TEST_F(DebugPages, TheQualityOptionsReachTheOptimizationService) {
     GatewayWithAds gateway;
     ::testing::StrictMock<MockOptimizationService> quality;
+    gateway.services.optimization = &quality;
     ::testing::InSequence order;
     EXPECT_CALL(quality, EnableAutoQuality());
     for (const int level : {0, 1, 2})
         EXPECT_CALL(quality, SetQualityLevel(level));
 
-    // A page of its own, on a manager of its own, with a gateway that has the service.
+    // A page of its own, on a manager of its own, with a gateway whose service is the mock.
     DebugPageManager manager(Panel());
     manager.Initialize();
     DebugSystem::DebugGameOptions page(manager, gateway, Get<Time>(), GameScene().GetContainer());
     page.Initialize();
     const auto press = [&](std::string_view name) { page.OptionContainer()->Find(name)->action(); };
-    press("Low Quality");
-    gateway.services.optimization = &quality;
     for (const std::string_view name : {"Enable Auto Quality", "Low Quality", "Medium Quality", "High Quality"})
         press(name);
-    EXPECT_TRUE(WasLogged("[DebugPages] There is no optimization service in this build."));
     manager.Dispose();
 }
 

@@ -18,14 +18,11 @@ void AnalyticService::SendCurrencyChangeEvent(Framework::AnalyticsParameters par
 }
 
 void AnalyticService::SetUserProperties(Framework::AnalyticsParameters parameters) {
-    if (Framework::IOrbinAnalyticsProvider* analytics = _gateway.Services().orbinAnalytics)
-        analytics->SetUserProperties(parameters, false);
+    _gateway.Services().orbinAnalytics->SetUserProperties(parameters, false);
 }
 
 void AnalyticService::Track(const std::string& eventName, Framework::AnalyticsParameters parameters) {
-    // The service is looked up at every call, as the gateway may get it late.
-    if (Framework::IOrbinAnalyticsProvider* analytics = _gateway.Services().orbinAnalytics)
-        analytics->TrackEvent(eventName, std::move(parameters));
+    _gateway.Services().orbinAnalytics->TrackEvent(eventName, std::move(parameters));
 }
 
 } // namespace Quorvane::AnalyticSystem

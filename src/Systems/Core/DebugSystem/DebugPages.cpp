@@ -97,10 +97,7 @@ std::shared_ptr<DebugOptionContainer> DebugGameOptions::CreateOptionContainer() 
 }
 
 void DebugGameOptions::WithQuality(const std::function<void(Framework::IOptimizationServiceProvider&)>& change) const {
-    if (Framework::IOptimizationServiceProvider* quality = _gateway.Services().optimization)
-        change(*quality);
-    else
-        DebugPagesLogger::DebugLogWarning("There is no optimization service in this build.");
+    change(*_gateway.Services().optimization);
 }
 
 std::shared_ptr<DebugOptionContainer> DebugExtraOptions::CreateOptionContainer() {
@@ -112,8 +109,7 @@ std::shared_ptr<DebugOptionContainer> DebugExtraOptions::CreateOptionContainer()
         "Throw Exception",
         [this] {
             const InvalidOperationError error{std::string(TestExceptionMessage)};
-            if (Framework::IOrbinAnalyticsProvider* analytics = _gateway.Services().orbinAnalytics)
-                analytics->TrackCrash(error);
+            _gateway.Services().orbinAnalytics->TrackCrash(error);
             throw InvalidOperationError(std::string(TestExceptionMessage));
         },
         "Debug"));

@@ -19,7 +19,7 @@ void GameEndReviveButton::Describe(Fields& fields) {
 void GameEndReviveButton::Inject(Injector& injector) {
     LevelButton::Inject(injector);
     injector.Fill(_settings, _panelService, _canvasHandler, _floatingTextService);
-    injector.FillIfBound(_gateway);
+    injector.Fill(_gateway);
 }
 
 void GameEndReviveButton::OnStart() {
@@ -29,7 +29,7 @@ void GameEndReviveButton::OnStart() {
 void GameEndReviveButton::OnClick() {
     if (!_showing.IsIdle())
         return;
-    if (Framework::IAdProvider* ads = _gateway ? _gateway->Services().ad : nullptr; ads && ads->HasRewardedVideo(RWKey))
+    if (Framework::IAdProvider* ads = _gateway->Services().ad; ads->HasRewardedVideo(RWKey))
         return _showing.Start(ShowRewarded(ads));
 
     _floatingTextService->Play(

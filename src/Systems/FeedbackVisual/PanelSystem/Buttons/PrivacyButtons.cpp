@@ -10,16 +10,15 @@ namespace Quorvane::PanelSystem {
 
 void PrivacyButton::Inject(Injector& injector) {
     ActionButton::Inject(injector);
-    injector.FillIfBound(_gateway);
+    injector.Fill(_gateway);
 }
 
-Framework::IPrivacyProvider* PrivacyButton::Privacy() const {
-    return _gateway ? _gateway->Services().privacy : nullptr;
+Framework::IPrivacyProvider& PrivacyButton::Privacy() const {
+    return *_gateway->Services().privacy;
 }
 
 void PrivacyButton::OnEnable() {
-    Framework::IPrivacyProvider* privacy = Privacy();
-    const bool offered = privacy && IsOffered(*privacy);
+    const bool offered = IsOffered(Privacy());
     SetCanvasState(offered);
     SetBlocksRaycasts(offered);
 }
@@ -29,8 +28,7 @@ bool PrivacyButton::IsOffered(Framework::IPrivacyProvider&) const {
 }
 
 void PrivacyPageButton::OnClick() {
-    if (Framework::IPrivacyProvider* privacy = Privacy())
-        privacy->ShowPrivacyPage();
+    Privacy().ShowPrivacyPage();
 }
 
 void EraseDataButton::Inject(Injector& injector) {
@@ -47,12 +45,11 @@ Task<> EraseDataButton::Erase() {
     const bool sure = co_await _dialogs->Confirm(
         "Erase your data?", "The backend will erase all that it keeps of you in seven days, unless you cancel it.",
         "Erase", "Keep");
-    Framework::IPrivacyProvider* privacy = Privacy();
-    if (!sure || !privacy)
+    if (!sure)
         co_return;
     bool requested = false;
     try {
-        co_await privacy->RequestErasureAsync();
+        co_await Privacy().RequestErasureAsync();
         requested = true;
     } catch (const Error& error) {
         LogWarning(std::string("The erasure could not be requested: ") + error.what());
@@ -66,8 +63,8 @@ bool ConsentOptionsButton::IsOffered(Framework::IPrivacyProvider& privacy) const
 }
 
 void ConsentOptionsButton::OnClick() {
-    if (Framework::IPrivacyProvider* privacy = Privacy(); privacy && acting.IsIdle())
-        acting.Start(privacy->OnShowOptionsDialogButtonClicked());
+    if (acting.IsIdle())
+        acting.Start(Privacy().OnShowOptionsDialogButtonClicked());
 }
 
 } // namespace Quorvane::PanelSystem

@@ -23,7 +23,7 @@ public:
 
 protected:
     /// Null when this build or start-up has none.
-    Framework::IPrivacyProvider* Privacy() const;
+    Framework::IPrivacyProvider& Privacy() const;
     void OnEnable() override;
     /// Whether the button has something to do now.
     virtual bool IsOffered(Framework::IPrivacyProvider& privacy) const;

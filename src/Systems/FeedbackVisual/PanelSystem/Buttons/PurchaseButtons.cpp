@@ -14,17 +14,16 @@ namespace Quorvane::PanelSystem {
 
 void PurchaseButton::Inject(Injector& injector) {
     ActionButton::Inject(injector);
-    injector.FillIfBound(_gateway);
-    injector.Fill(_dialogs);
+    injector.Fill(_gateway, _dialogs);
 }
 
-Framework::IIAPProvider* PurchaseButton::Purchases() const {
-    return _gateway ? _gateway->Services().iap : nullptr;
+Framework::IIAPProvider& PurchaseButton::Purchases() const {
+    return *_gateway->Services().iap;
 }
 
 Framework::IIAPProvider* PurchaseButton::IdlePurchases() const {
-    Framework::IIAPProvider* purchases = Purchases();
-    return purchases && purchases->IsReady() && !purchases->IsPurchaseInProgress() ? purchases : nullptr;
+    Framework::IIAPProvider& purchases = Purchases();
+    return purchases.IsReady() && !purchases.IsPurchaseInProgress() ? &purchases : nullptr;
 }
 
 void PurchaseButton::Tick() {
@@ -40,9 +39,8 @@ void RemoveAdsButton::Describe(Fields& fields) {
 }
 
 void RemoveAdsButton::OnEnable() {
-    if (Framework::IIAPProvider* purchases = Purchases())
-        KeepWhileEnabled(purchases->OnPurchaseFailure.Subscribe(
-            [this](const Framework::PurchaseData& purchase) { OnPurchaseFailure(purchase); }));
+    KeepWhileEnabled(Purchases().OnPurchaseFailure.Subscribe(
+        [this](const Framework::PurchaseData& purchase) { OnPurchaseFailure(purchase); }));
     Tick();
 }
 
@@ -53,9 +51,8 @@ bool RemoveAdsButton::IsOffered(Framework::IIAPProvider& purchases) const {
 void RemoveAdsButton::Tick() {
     PurchaseButton::Tick();
     const bool premium = Framework::OrbinFrameworkData::IsPremium();
-    Framework::IIAPProvider* purchases = Purchases();
     const std::optional<std::string> price =
-        purchases && !premium ? purchases->GetLocalizedProductPriceString(_productId) : std::nullopt;
+        premium ? std::nullopt : Purchases().GetLocalizedProductPriceString(_productId);
     if (_label)
         _label->SetText(premium ? "Ads removed" : "Remove ads");
     if (_price)

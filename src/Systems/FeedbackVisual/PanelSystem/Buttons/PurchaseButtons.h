@@ -29,7 +29,7 @@ public:
 
 protected:
     /// Null when this build or start-up has none.
-    Framework::IIAPProvider* Purchases() const;
+    Framework::IIAPProvider& Purchases() const;
     /// The same, and also null while the service is not ready or is busy with a purchase.
     Framework::IIAPProvider* IdlePurchases() const;
     Platform::INativeDialogs& Dialogs() const { return *_dialogs; }
