@@ -12,6 +12,7 @@
 #include "Framework/Settings/OrbinFrameworkSettings.h"
 #include "Framework/Startup/IOrbinFrameworkInitializable.h"
 #include "GameSupport/BackendTest.h"
+#include "GameSupport/MockProviders.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -21,33 +22,6 @@ namespace {
 
 constexpr std::string_view FieldsKey = "Halvex.Profile.Fields.Save";
 constexpr double Minutes = 600;
-
-class MockPurchases : public IIAPProvider {
-public:
-    MOCK_METHOD(Task<>, RefreshCatalog, (), (override));
-
-    MOCK_METHOD(void, Dispose, (), (override));
-    MOCK_METHOD(bool, IsReady, (), (const, override));
-    MOCK_METHOD(bool, IsPurchaseInProgress, (), (const, override));
-    MOCK_METHOD(bool, IsOperationInProgress, (), (const, override));
-    MOCK_METHOD(IWallet*, Wallet, (), (const, override));
-    MOCK_METHOD(void, BuyProduct, (const IBaseIAPProduct&, PurchaseProperties, bool), (override));
-    MOCK_METHOD(void, BuyProduct, (const std::string&, PurchaseProperties, bool), (override));
-    MOCK_METHOD(void, RestorePurchases, (std::function<void(bool)>), (override));
-    MOCK_METHOD(void, ProcessInitPurchase, (), (override));
-    MOCK_METHOD(std::shared_ptr<IBaseIAPProduct>, GetProduct, (const std::string&), (const, override));
-    MOCK_METHOD(Products, GetProductsByProperty, (const std::string&, const std::string&), (const, override));
-    MOCK_METHOD(Products, GetAllProducts, (), (const, override));
-    MOCK_METHOD(std::optional<std::string>, GetLocalizedProductPriceString, (const std::string&), (const, override));
-    MOCK_METHOD(std::optional<std::string>, GetLocalizedCurrencyCode, (const std::string&), (const, override));
-    MOCK_METHOD(std::optional<std::string>, TryGetLocalizedCurrencySymbol, (const std::string&), (const, override));
-    MOCK_METHOD(float, GetLocalizedProductPrice, (const std::string&), (const, override));
-    MOCK_METHOD(bool, DidPurchasedItem, (const std::string&), (const, override));
-    MOCK_METHOD(bool, DidPurchasedItem, (const IBaseIAPProduct*), (const, override));
-    MOCK_METHOD(std::vector<PurchaseHistory>, GetPurchaseHistory, (bool), (const, override));
-    MOCK_METHOD(std::optional<OrbinSubscriptionInfo>, GetSubscriptionInfo, (const std::string&), (const, override));
-    MOCK_METHOD(bool, HasActiveSubscription, (), (const, override));
-};
 
 Task<> FailingRefresh() {
     throw Error("The store is closed.");
@@ -185,7 +159,7 @@ TEST_F(HalvexAnalytics, EventsThatFindTheBackendDownArriveAfterTheNextStart) {
 }
 
 TEST_F(HalvexAnalytics, ACatalogIsRefreshedOnlyWhenAskedAndItsFailureStaysWithTheChannel) {
-    testing::StrictMock<MockPurchases> purchases;
+    testing::StrictMock<Testing::MockIAPProvider> purchases;
     Launch(false, &purchases);
     Analytics().SetUserProperties({{"a", 1}}, true); // Before there is a session.
     StartUp();
