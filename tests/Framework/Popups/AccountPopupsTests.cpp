@@ -95,6 +95,53 @@ TEST_F(AccountPopupsTest, AButtonWithoutGatewayOrPopupHandlerIsRefused) {
     }
 }
 
+TEST_F(AccountPopupsTest, TheAccountPopupsComeUpFromTheShippedTemplatesAndLeadFromOneToAnother) {
+    SpawnButton();
+    OrbinPopupHandler& handler = GetScene().GetContainer().Resolve<OrbinPopupHandler>();
+    const auto showing = [&handler]<class T>(T*) { return handler.GetActivePopup<T>() != nullptr; };
+
+    ASSERT_NE(handler.Show<AuthenticationPopup>(0), nullptr);
+    RunSeconds(0.5);
+    ASSERT_TRUE(Quorvane::Testing::Tap("Confirm"));
+    EXPECT_FALSE(showing((AuthenticationPopup*)nullptr));
+    LinkingPopup* linking = handler.GetActivePopup<LinkingPopup>();
+    ASSERT_NE(linking, nullptr);
+    RunSeconds(0.5);
+    auto& provider = linking->Owner().FindChild("Card/Provider")->Require<LinkButtonHandler>();
+    provider.SetProvider(NetworkProvider::ProviderGoogle);
+    EXPECT_EQ(ShownName(provider), "Google");
+    int added = 0;
+    ASSERT_NE(linking->AddButton("Later", [&added] { ++added; }), nullptr);
+    RunSeconds(0.1);
+    ASSERT_TRUE(Quorvane::Testing::Tap("Later"));
+    EXPECT_EQ(added, 1);
+    ASSERT_TRUE(Quorvane::Testing::Tap("Close"));
+    EXPECT_FALSE(showing(linking));
+
+    handler.Show<AuthenticationPopup>(0);
+    RunSeconds(0.5);
+    ASSERT_TRUE(Quorvane::Testing::Tap("Reject"));
+    ASSERT_TRUE(showing((LogoutPopup*)nullptr));
+    RunSeconds(0.5);
+    ASSERT_TRUE(Quorvane::Testing::Tap("Confirm"));
+    EXPECT_FALSE(showing((LogoutPopup*)nullptr));
+
+    for (const auto show : {+[](OrbinPopupHandler& on) -> OrbinPopup* { return on.Show<LoginPopup>(0); },
+                            +[](OrbinPopupHandler& on) -> OrbinPopup* {
+                                ConnectionLostPopup* popup = on.Show<ConnectionLostPopup>(0);
+                                if (popup)
+                                    popup->Initialize("Connection lost", "Your progress is kept.", {});
+                                return popup;
+                            }}) {
+        OrbinPopup* popup = show(handler);
+        ASSERT_NE(popup, nullptr);
+        RunSeconds(0.5);
+        closed.clear();
+        ASSERT_TRUE(Quorvane::Testing::Tap("Close"));
+        EXPECT_THAT(closed, ElementsAre(popup));
+    }
+}
+
 TEST_F(AccountPopupsTest, TheStatusPopupReplacesWhatShowsWithTheGivenTexts) {
     LoginButtonHandler& button = SpawnButton();
     OrbinPopupHandler& handler = GetScene().GetContainer().Resolve<OrbinPopupHandler>();
@@ -131,13 +178,21 @@ TEST_F(AccountPopupsTest, ChoosingTheCloudResolvesRemoteOnceThoughThePopupCloses
     EXPECT_EQ(choice.Wait().Result(), CloudProgress::Remote);
 }
 
-TEST_F(AccountPopupsTest, ClosingTheConflictChoosesNothing) {
+TEST_F(AccountPopupsTest, ClosingTheConflictOrShowingAnotherPopupKeepsTheLocalProgress) {
     LoginButtonHandler& button = SpawnButton();
-    CompletionSource<CloudProgress> choice;
-    button.OnConflict("acc-7", choice);
-    RunSeconds(0.5);
-    ASSERT_TRUE(Quorvane::Testing::Tap("Close"));
-    EXPECT_FALSE(choice.IsDone());
+    for (const bool byCloseButton : {true, false}) {
+        SCOPED_TRACE(byCloseButton);
+        CompletionSource<CloudProgress> choice;
+        button.OnConflict("acc-7", choice);
+        RunSeconds(0.5);
+        if (byCloseButton)
+            ASSERT_TRUE(Quorvane::Testing::Tap("Close"));
+        else
+            button.ShowStatusPopup("Signing in", "One moment.");
+        ASSERT_TRUE(choice.IsDone());
+        EXPECT_EQ(choice.Wait().Result(), CloudProgress::Local);
+        RunSeconds(0.5);
+    }
 }
 
 TEST_F(AccountPopupsTest, AConflictThatCannotBeShownKeepsTheLocalProgress) {

@@ -2,6 +2,7 @@
 // and a record of every popup that closed.
 #pragma once
 
+#include "Engine/Core/Files.h"
 #include "Engine/Injection/Container.h"
 #include "Engine/Injection/SignalBus.h"
 #include "Engine/Scene/SceneObject.h"
@@ -10,8 +11,10 @@
 #include "Framework/Settings/OrbinFrameworkSettings.h"
 #include "Game/Game.h"
 #include "Support/EngineTest.h"
+#include "Support/TemporaryFolder.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace Quorvane::Framework::Testing {
 
@@ -37,10 +40,11 @@ protected:
         return canvas.Require<OrbinPopupHandler>();
     }
 
-    /// The handler of the shipped framework canvas.
+    /// A handler with the templates of the shipped framework canvas.
     OrbinPopupHandler& SpawnShippedHandler() {
-        return SpawnHandler(R"(["ui/framework-popups/ForceUpdatePopup.json", "ui/framework-popups/ConflictPopup.json",
-                                "ui/framework-popups/AuthenticationStatusPopup.json"])");
+        const nlohmann::json canvas = nlohmann::json::parse(
+            ReadFile(Quorvane::Testing::SourceFolder() / "assets/ui/framework-popups/FrameworkPopupCanvas.json"));
+        return SpawnHandler(canvas["components"]["OrbinPopupHandler"]["settings"]["popupTemplates"].dump());
     }
 
     OrbinFrameworkConfigs configs;

@@ -24,6 +24,11 @@ void ConflictPopup::Choose(CloudProgress progress) {
     Close();
 }
 
+void ConflictPopup::Close() {
+    _choice.TrySetResult(CloudProgress::Local);
+    ConfirmationPopup::Close();
+}
+
 void AuthenticationPopup::Inject(Injector& injector) {
     ConfirmationPopup::Inject(injector);
     injector.Fill(_popupHandler);

@@ -12,7 +12,8 @@ class BaseProviderButtonHandler;
 class IOrbinFrameworkGateway;
 class OrbinPopupHandler;
 
-/// Asks whether to keep the local progress (confirm) or load the cloud one (reject). Closing it chooses nothing.
+/// Asks whether to keep the local progress (confirm) or load the cloud one (reject). Closing it any other way keeps the
+/// local progress, so that whoever waits for the choice always gets one.
 class ConflictPopup final : public ConfirmationPopup {
 public:
     static constexpr std::string_view Title = "Progress Conflict Detected";
@@ -22,6 +23,7 @@ public:
     /// The first choice resolves the source; later ones leave it.
     void Initialize(std::string conflictingAccountId, CompletionSource<CloudProgress> choice);
     const std::string& ConflictingAccountId() const { return _conflictingAccountId; }
+    void Close() override;
 
 private:
     void Choose(CloudProgress progress);
