@@ -1,4 +1,5 @@
 // The consents service: nothing without a live session, and an answer only to a consent that was fetched.
+#include "Framework/Configs/OrbinFrameworkConfigs.h"
 #include "Framework/Halvex/Privacy/PrivacyServices.h"
 #include "Framework/Halvex/Privacy/PrivacyTest.h"
 #include "Framework/Halvex/Session/ISessionAdapter.h"
@@ -76,6 +77,26 @@ TEST_F(ConsentsService, AnAnswerOutWhenTheObjectGoesEndsAndOneAfterAReloadGoesTo
     Finish(Consents().UpdateAnswerAsync("tos", ConsentsAnswer::Yes));
     EXPECT_EQ(TimesHeard("session was disposed"), 0);
     EXPECT_EQ(Consents().GetConsent("tos")->answer, ConsentsAnswer::Yes);
+}
+
+TEST_F(ConsentsService, TheAgeCheckIsForcedByItsSwitchOrAskedOfTheBackendWhereSwitchedOn) {
+    LogIn();
+    Finish(Consents().StartAsync());
+    const auto required = [&](bool forced, bool enabled) {
+        OrbinFrameworkConfigData data = Service<OrbinFrameworkConfigs>().Data();
+        data.forceFevEnabled = forced;
+        data.fevEnabled = enabled;
+        Service<OrbinFrameworkConfigs>().SetData(data);
+        return Consents().IsAgeCheckRequired();
+    };
+    // The shipped age check stays unanswered until the age is sent.
+    EXPECT_FALSE(required(false, false));
+    EXPECT_TRUE(required(false, true));
+    EXPECT_TRUE(required(true, false));
+
+    Finish(Consents().SetPlayerAgeAsync(30));
+    EXPECT_FALSE(required(false, true)) << "The backend has the age.";
+    EXPECT_TRUE(required(true, false)) << "Forced, whatever the backend says.";
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The client library's tracking authorization behind an interface, and the factory that makes one for each request.
 #pragma once
 
-#include "Framework/Halvex/Privacy/Common/DialogAdapterFactoryBase.h"
+#include "Framework/Halvex/Common/DialogAdapterFactoryBase.h"
 #include "HalvexClient/Privacy/TrackingAuthorization.h"
 
 namespace Quorvane::Framework {

@@ -1,7 +1,7 @@
 // The age dialog of the game's own, whose presenter the game binds. Without one, showing fails.
 #pragma once
 
-#include "Framework/Halvex/Privacy/Common/DialogAdapterFactoryBase.h"
+#include "Framework/Halvex/Common/DialogAdapterFactoryBase.h"
 #include "Framework/Halvex/Privacy/FEV/IAsyncFevDialogAdapter.h"
 
 namespace Quorvane {

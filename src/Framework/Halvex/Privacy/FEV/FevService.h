@@ -2,7 +2,7 @@
 // game's age dialog and sent to the backend.
 #pragma once
 
-#include "Framework/Halvex/Privacy/Common/DialogAdapterFactoryBase.h"
+#include "Framework/Halvex/Common/DialogAdapterFactoryBase.h"
 #include "Framework/Halvex/Privacy/FEV/IAsyncFevDialogAdapter.h"
 #include "Framework/Halvex/Privacy/PrivacyServices.h"
 

@@ -2,7 +2,7 @@
 // or the player accepts. The dialog's other buttons open the consent's pages in the browser.
 #pragma once
 
-#include "Framework/Halvex/Privacy/Common/DialogAdapterFactoryBase.h"
+#include "Framework/Halvex/Common/DialogAdapterFactoryBase.h"
 #include "Framework/Halvex/Privacy/GDPR/IAsyncGdprDialogAdapter.h"
 #include "Framework/Halvex/Privacy/PrivacyServices.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Engine/Injection/Lifecycle.h"
-#include "Framework/Halvex/Privacy/Common/DialogAdapterFactoryBase.h"
+#include "Framework/Halvex/Common/DialogAdapterFactoryBase.h"
 #include "HalvexClient/Privacy/TosDialog.h"
 
 namespace Quorvane::Framework {
