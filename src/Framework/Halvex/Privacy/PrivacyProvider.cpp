@@ -36,12 +36,10 @@ void PrivacyProvider::Dispose() {
     _consentsService.Dispose();
     _erasureService.Dispose();
     _termsService.Dispose();
-    if (_fevService)
-        _fevService->Dispose();
+    _fevService.Dispose();
     _psaService.Dispose();
     _attService.Dispose();
-    if (_tcfConsentService)
-        _tcfConsentService->Dispose();
+    _tcfConsentService.Dispose();
 }
 
 Task<> PrivacyProvider::Init() {
@@ -66,14 +64,13 @@ Task<> PrivacyProvider::RunSteps() {
     co_await Step([this] { return _erasureService.StartAsync(); }, "ErasureService",
                   "Error starting erasure service: ");
     co_await Step([this] { return _termsService.StartAsync(); }, "TermsService", "Error starting terms service: ");
-    co_await Step([this] { return _fevService ? _fevService->StartAsync() : CompletedTask(); }, "FevService",
-                  "Error starting fev service: ");
+    co_await Step([this] { return _fevService.StartAsync(); }, "FevService", "Error starting fev service: ");
     co_await Step([this] { return _psaService.StartAsync(); }, "PsaService", "Error starting psa service: ");
     // Nothing reads the status that the tracking flow ends with: the TCF flow decides on its own.
     if (_consentsService.IsFeatureEligible(Veltra::Halvex::ConsentsFev::ATT))
         co_await Step([this] { return IgnoreResult(_attService.StartAsync()); }, "AttService",
                       "Error starting att service: ");
-    co_await Step([this] { return HandleShowTcf(); }, "HandleShowTcf", "Error handling TCF: ");
+    co_await Step([this] { return _tcfConsentService.StartAsync(true); }, "HandleShowTcf", "Error handling TCF: ");
 }
 
 Task<> PrivacyProvider::Step(std::function<Task<>()> start, std::string name, std::string failure) {
@@ -82,11 +79,6 @@ Task<> PrivacyProvider::Step(std::function<Task<>()> start, std::string name, st
     } catch (const std::exception& error) {
         Warn(failure + error.what());
     }
-}
-
-Task<> PrivacyProvider::HandleShowTcf() {
-    if (_tcfConsentService)
-        co_await _tcfConsentService->StartAsync(true);
 }
 
 void PrivacyProvider::ShowPrivacyPage() {
@@ -107,11 +99,11 @@ bool PrivacyProvider::IsPersonalizedOffersAllowed() const {
 }
 
 bool PrivacyProvider::IsOptionsDialogRequired() const {
-    return _tcfConsentService && _tcfConsentService->IsOptionsDialogRequired();
+    return _tcfConsentService.IsOptionsDialogRequired();
 }
 
 Task<> PrivacyProvider::OnShowOptionsDialogButtonClicked() {
-    return _tcfConsentService ? _tcfConsentService->OnShowOptionsDialogButtonClicked() : CompletedTask();
+    return _tcfConsentService.OnShowOptionsDialogButtonClicked();
 }
 
 void PrivacyProvider::Warn(std::string_view message) {

@@ -22,11 +22,10 @@ class PrivacyProvider final : public Object,
                               public IPrivacyServiceInitializer,
                               public IOrbinFrameworkDisposable {
 public:
-    /// A flow that is not part of this build is null, and its step has nothing to do.
     PrivacyProvider(IConsentsService& consentsService, IErasureService& erasureService, ITermsService& termsService,
-                    IAppTrackingTransparencyService& attService, IFevService* fevService,
+                    IAppTrackingTransparencyService& attService, IFevService& fevService,
                     IPrivacyWebAdapter& privacyWeb, ISessionProvider& sessionProvider, const ICultureInfo& cultureInfo,
-                    IDebugAdapter& debugAdapter, IPsaService& psaService, ITcfConsentService* tcfConsentService)
+                    IDebugAdapter& debugAdapter, IPsaService& psaService, ITcfConsentService& tcfConsentService)
         : _consentsService(consentsService),
           _erasureService(erasureService),
           _termsService(termsService),
@@ -65,7 +64,6 @@ private:
     Task<> RunSteps();
     /// Times the step, and turns its failure into a warning that begins with `failure`.
     Task<> Step(std::function<Task<>()> start, std::string name, std::string failure);
-    Task<> HandleShowTcf();
 
     void Warn(std::string_view message);
 
@@ -73,13 +71,13 @@ private:
     IErasureService& _erasureService;
     ITermsService& _termsService;
     IAppTrackingTransparencyService& _attService;
-    IFevService* _fevService;
+    IFevService& _fevService;
     IPrivacyWebAdapter& _privacyWeb;
     ISessionProvider& _sessionProvider;
     const ICultureInfo& _cultureInfo;
     IDebugAdapter& _debugAdapter;
     IPsaService& _psaService;
-    ITcfConsentService* _tcfConsentService;
+    ITcfConsentService& _tcfConsentService;
     /// Ends with the run that is under way.
     std::optional<CompletionSource<>> _run;
     bool _isReady = false;
