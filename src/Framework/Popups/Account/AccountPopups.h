@@ -51,7 +51,7 @@ protected:
     void Init() override;
 
 private:
-    IOrbinFrameworkGateway* _gateway = nullptr;
+    Handle<IOrbinFrameworkGateway> _gateway;
 };
 
 class AuthenticationPopupBase : public MultiButtonPopup {
@@ -61,7 +61,7 @@ public:
 
 private:
     Handle<BaseProviderButtonHandler> _providerButtonHandler;
-    IOrbinFrameworkGateway* _gateway = nullptr;
+    Handle<IOrbinFrameworkGateway> _gateway;
     Handle<OrbinPopupHandler> _popupHandler;
 };
 
