@@ -1,7 +1,9 @@
 #include "GameSupport/BackendTest.h"
 
+#include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Serialization/JsonReader.h"
 #include "Framework/Common/Globalization.h"
+#include "Framework/Configs/HalvexConfig.h"
 #include "Framework/Halvex/OrbinHalvexInstaller.h"
 #include "Framework/Halvex/Session/SessionExtensions.h"
 #include "Framework/Logging/DebugAdapter.h"
@@ -51,6 +53,7 @@ Container& BackendTest::InstallBackendServices() {
     Framework::OrbinFrameworkSettings::Install(container);
     Framework::OrbinHalvexInstaller::Install(container);
     Framework::GlobalizationInstaller::Install(container);
+    Get<AssetLibrary>().Load<Framework::ConfigInstaller>("configs/Configs.json")->InstallBindings(container);
     return container;
 }
 

@@ -24,8 +24,8 @@ protected:
     void Connect();
     /// Starts a new engine on the data folder, with nothing in it but the way to the backend.
     void StartEngine(bool offline = false);
-    /// Binds the backend's services in the persistent scene as the framework does, with its log and settings. The
-    /// container is left for the caller to start.
+    /// Binds the backend's services in the persistent scene as the framework does, with its log, settings and the
+    /// shipped config objects. The container is left for the caller to start.
     Container& InstallBackendServices();
 
     /// A session of the client library on the backend: a new player, or with `restore` the one whose token is stored.

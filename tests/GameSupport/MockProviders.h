@@ -52,8 +52,11 @@ public:
     MOCK_METHOD(Framework::ThermalState, GetCurrentThermalState, (), (const, override));
 };
 
+/// Hands out `configSet` as its event, for a test to raise.
 class MockAppConfigurationProvider : public Framework::IAppConfigurationProvider {
 public:
+    MockAppConfigurationProvider() { ON_CALL(*this, OnConfigSet()).WillByDefault(::testing::ReturnRef(configSet)); }
+
     MOCK_METHOD(Framework::AppConfigStatus, CurrentAppConfigStatus, (), (const, override));
     MOCK_METHOD(int, ConfigHash, (), (const, override));
     MOCK_METHOD(bool, IsReady, (), (const, override));
@@ -61,6 +64,8 @@ public:
     MOCK_METHOD(const Event<>&, OnConfigSet, (), (const, override));
     MOCK_METHOD(void, ReadEntry, (std::string_view, Lookup, const std::function<void(const JsonReader&)>&),
                 (const, override));
+
+    Event<> configSet;
 };
 
 class MockAssetsProvider : public Framework::IAssetsProvider {

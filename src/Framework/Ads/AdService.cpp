@@ -28,8 +28,8 @@ bool AllowsTracking(Veltra::Halvex::TrackingAuthorizationStatus status) {
 } // namespace
 
 AdService::AdService(const OrbinFrameworkSettings& settings, const OrbinFrameworkConfigs& configs,
-                     IOrbinAnalyticsProvider& analytics, IRatingProvider* rating, const AdUnitDetails& adUnits,
-                     IPortfolioAd* portfolio, ISessionProvider& session, IPrivacyProvider& privacy, Engine engine)
+                     IOrbinAnalyticsProvider& analytics, IRatingProvider& rating, const AdUnitDetails& adUnits,
+                     IPortfolioAd& portfolio, ISessionProvider& session, IPrivacyProvider& privacy, Engine engine)
     : _settings(settings),
       _configs(configs),
       _analytics(analytics),
@@ -62,8 +62,7 @@ Task<> AdService::LoadInitAsync() {
     DebugLog("Initializing AdService");
     _halvexAds = std::make_unique<Veltra::Halvex::Ads>(_session.Get()->GetAdapter());
     SetConsent(AllowsTracking(_privacy.GetTrackingStatus()));
-    if (_portfolio)
-        _portfolio->SetAds(*_halvexAds);
+    _portfolio.SetAds(*_halvexAds);
     return CompletedTask();
 }
 
@@ -78,16 +77,14 @@ void AdService::OnInitialized() {
     _isSdkInitialized = true;
     if (!IsOnline() || !_halvexAds)
         return;
-    if (_portfolio) {
-        for (const std::string& unit : _portfolio->AdUnits())
-            _halvexAds->AddPlacementNormalized(unit, 0, 0, 1, 1);
-        _portfolioAvailability = _portfolio->OnAvailabilityChanged.Subscribe(
-            [this](bool available) { OnPortfolioAvailabilityChanged.Raise(available); });
-    }
+    for (const std::string& unit : _portfolio.AdUnits())
+        _halvexAds->AddPlacementNormalized(unit, 0, 0, 1, 1);
+    _portfolioAvailability = _portfolio.OnAvailabilityChanged.Subscribe(
+        [this](bool available) { OnPortfolioAvailabilityChanged.Raise(available); });
     _halvexAds->SetStateChangedHandler([this](const std::string& placement, Veltra::Halvex::Ads::State state) {
         if (HalvexAdsStateChangedAction)
             HalvexAdsStateChangedAction(placement, state);
-        if (_portfolio && std::ranges::find(_portfolio->AdUnits(), placement) != _portfolio->AdUnits().end())
+        if (std::ranges::find(_portfolio.AdUnits(), placement) != _portfolio.AdUnits().end())
             PortfolioHandle(state);
     });
     _halvexAds->SetSizeChangedHandler([this](const std::string& placement, std::int32_t width, std::int32_t height) {
@@ -98,10 +95,10 @@ void AdService::OnInitialized() {
 void AdService::PortfolioHandle(Veltra::Halvex::Ads::State state) {
     using State = Veltra::Halvex::Ads::State;
     switch (state) {
-    case State::Hidden: _portfolio->OnPortfolioDismissedEvent(); break;
-    case State::Shown: _portfolio->OnPortfolioDisplayedEvent(); break;
-    case State::Ready: _portfolio->OnAdLoadedCallback(); break;
-    case State::Failed: _portfolio->OnAdFailedCallback(); break;
+    case State::Hidden: _portfolio.OnPortfolioDismissedEvent(); break;
+    case State::Shown: _portfolio.OnPortfolioDisplayedEvent(); break;
+    case State::Ready: _portfolio.OnAdLoadedCallback(); break;
+    case State::Failed: _portfolio.OnAdFailedCallback(); break;
     case State::Expanded: break;
     }
 }

@@ -53,8 +53,8 @@ public:
 
     /// Builds the pacing rules and starts nothing.
     AdService(const OrbinFrameworkSettings& settings, const OrbinFrameworkConfigs& configs,
-              IOrbinAnalyticsProvider& analytics, IRatingProvider* rating, const AdUnitDetails& adUnits,
-              IPortfolioAd* portfolio, ISessionProvider& session, IPrivacyProvider& privacy, Engine engine);
+              IOrbinAnalyticsProvider& analytics, IRatingProvider& rating, const AdUnitDetails& adUnits,
+              IPortfolioAd& portfolio, ISessionProvider& session, IPrivacyProvider& privacy, Engine engine);
     ~AdService() override;
 
     virtual std::string_view Tag() const = 0;
@@ -142,9 +142,9 @@ private:
     const OrbinFrameworkSettings& _settings;
     const OrbinFrameworkConfigs& _configs;
     IOrbinAnalyticsProvider& _analytics;
-    IRatingProvider* _rating;
+    IRatingProvider& _rating;
     const AdUnitDetails& _adUnits;
-    IPortfolioAd* _portfolio;
+    IPortfolioAd& _portfolio;
     ISessionProvider& _session;
     IPrivacyProvider& _privacy;
     Engine _engine;

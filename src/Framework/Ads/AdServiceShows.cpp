@@ -44,7 +44,7 @@ bool AdService::HasRewardedVideo(const std::string&) const {
 }
 
 bool AdService::HasPortfolio(const std::string& placement) const {
-    return _portfolio && _portfolio->IsLoaded(placement);
+    return _portfolio.IsLoaded(placement);
 }
 
 void AdService::AddCustomInterstitialCondition(std::function<bool()> condition) {
@@ -95,8 +95,8 @@ Task<bool> AdService::ShowInterstitial(std::string placement, bool shouldCheckRa
         return CompletedTask(RefuseInterstitial(shouldCheckRating));
     }
     DebugLog("Displaying an interstitial ad ...");
-    if (shouldCheckRating && _rating)
-        _rating->OnReadyToShowRating(false);
+    if (shouldCheckRating)
+        _rating.OnReadyToShowRating(false);
     _isRunningInterstitialAd = true;
     const bool resetAudio = _configs.Data().isAudioResetEnabled;
     // The format ends every show, with false when all its attempts failed, so the flag never stays set.
@@ -114,9 +114,9 @@ Task<bool> AdService::ShowInterstitial(std::string placement, bool shouldCheckRa
 }
 
 bool AdService::RefuseInterstitial(bool shouldCheckRating) {
-    if (shouldCheckRating && !_isRunningInterstitialAd && _rating) {
+    if (shouldCheckRating && !_isRunningInterstitialAd) {
         try {
-            _rating->OnReadyToShowRating(true);
+            _rating.OnReadyToShowRating(true);
         } catch (const std::exception& error) {
             DebugLog(std::string("The rating prompt failed: ") + error.what());
         }
@@ -213,7 +213,7 @@ Task<bool> AdService::ForceToShowAppOpen() {
 void AdService::ShowPortfolio(const std::string& placement, std::function<void(bool)> onComplete,
                               std::function<void()> onStart, AnalyticsParameters extras) {
     if (!HasPortfolio(placement)) {
-        DebugLog(_portfolio ? "Portfolio ad is not loaded yet." : "No registered portfolio ad unit.");
+        DebugLog("Portfolio ad is not loaded yet.");
         if (onComplete)
             onComplete(false);
         return;
@@ -223,8 +223,8 @@ void AdService::ShowPortfolio(const std::string& placement, std::function<void(b
         onStart();
     // The ad drops its completion listeners after each show.
     if (onComplete)
-        Keep(_portfolio->OnComplete.Subscribe(std::move(onComplete)));
-    _portfolio->Show(placement, std::move(extras));
+        Keep(_portfolio.OnComplete.Subscribe(std::move(onComplete)));
+    _portfolio.Show(placement, std::move(extras));
     StampLastAd();
 }
 

@@ -5,8 +5,8 @@
 namespace Quorvane::Framework {
 
 MediationAdService::MediationAdService(const OrbinFrameworkSettings& settings, const OrbinFrameworkConfigs& configs,
-                                       IOrbinAnalyticsProvider& analytics, IRatingProvider* rating,
-                                       const AdUnitDetails& adUnits, IPortfolioAd* portfolio, ISessionProvider& session,
+                                       IOrbinAnalyticsProvider& analytics, IRatingProvider& rating,
+                                       const AdUnitDetails& adUnits, IPortfolioAd& portfolio, ISessionProvider& session,
                                        IPrivacyProvider& privacy, Platform::IAdMediationSdk& sdk, const Time& time,
                                        const Screen& screen, Audio& audio)
     : AdService(settings, configs, analytics, rating, adUnits, portfolio, session, privacy, {time, screen, audio}),

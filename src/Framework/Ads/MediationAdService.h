@@ -21,8 +21,8 @@ public:
     static constexpr std::string_view TAG = "MediationAdService";
 
     MediationAdService(const OrbinFrameworkSettings& settings, const OrbinFrameworkConfigs& configs,
-                       IOrbinAnalyticsProvider& analytics, IRatingProvider* rating, const AdUnitDetails& adUnits,
-                       IPortfolioAd* portfolio, ISessionProvider& session, IPrivacyProvider& privacy,
+                       IOrbinAnalyticsProvider& analytics, IRatingProvider& rating, const AdUnitDetails& adUnits,
+                       IPortfolioAd& portfolio, ISessionProvider& session, IPrivacyProvider& privacy,
                        Platform::IAdMediationSdk& sdk, const Time& time, const Screen& screen, Audio& audio);
     ~MediationAdService() override;
 

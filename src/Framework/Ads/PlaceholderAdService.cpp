@@ -15,8 +15,8 @@ Task<bool> PlaceholderFullScreenAd::Show(std::string placement, AnalyticsParamet
 }
 
 PlaceholderAdService::PlaceholderAdService(const OrbinFrameworkSettings& settings, const OrbinFrameworkConfigs& configs,
-                                           IOrbinAnalyticsProvider& analytics, IRatingProvider* rating,
-                                           const AdUnitDetails& adUnits, IPortfolioAd* portfolio,
+                                           IOrbinAnalyticsProvider& analytics, IRatingProvider& rating,
+                                           const AdUnitDetails& adUnits, IPortfolioAd& portfolio,
                                            ISessionProvider& session, IPrivacyProvider& privacy, const Time& time,
                                            const Screen& screen, Audio& audio)
     : AdService(settings, configs, analytics, rating, adUnits, portfolio, session, privacy, {time, screen, audio}),

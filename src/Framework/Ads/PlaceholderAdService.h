@@ -60,8 +60,8 @@ public:
     static constexpr std::string_view TAG = "PlaceholderAdService";
 
     PlaceholderAdService(const OrbinFrameworkSettings& settings, const OrbinFrameworkConfigs& configs,
-                         IOrbinAnalyticsProvider& analytics, IRatingProvider* rating, const AdUnitDetails& adUnits,
-                         IPortfolioAd* portfolio, ISessionProvider& session, IPrivacyProvider& privacy,
+                         IOrbinAnalyticsProvider& analytics, IRatingProvider& rating, const AdUnitDetails& adUnits,
+                         IPortfolioAd& portfolio, ISessionProvider& session, IPrivacyProvider& privacy,
                          const Time& time, const Screen& screen, Audio& audio);
 
     std::string_view Tag() const override { return TAG; }

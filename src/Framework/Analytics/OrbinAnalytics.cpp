@@ -60,8 +60,8 @@ bool IsEmptyEntry(const std::pair<std::string, AnalyticsValue>& entry) {
 } // namespace
 
 OrbinAnalytics::OrbinAnalytics(const OrbinFrameworkSettings& settings, DayIndexTracker& dayIndexTracker,
-                               IHalvexAnalyticsProvider* halvexAnalytics, IAppConfigurationProvider* appConfiguration,
-                               IIAPProvider* purchases, const OrbinFrameworkConfigs* configs,
+                               IHalvexAnalyticsProvider& halvexAnalytics, IAppConfigurationProvider& appConfiguration,
+                               IIAPProvider& purchases, const OrbinFrameworkConfigs& configs,
                                const Application& application, Preferences& preferences, const Time& time)
     : _settings(settings),
       _dayIndexTracker(dayIndexTracker),
@@ -72,10 +72,8 @@ OrbinAnalytics::OrbinAnalytics(const OrbinFrameworkSettings& settings, DayIndexT
       _application(application),
       _preferences(preferences),
       _time(time) {
-    if (_appConfiguration) {
-        Keep(_appConfiguration->OnConfigSet().Subscribe(
-            [this] { SetUserProperty("app_config_hash", _appConfiguration->GetConfigsHashcode(), false); }));
-    }
+    Keep(_appConfiguration.OnConfigSet().Subscribe(
+        [this] { SetUserProperty("app_config_hash", _appConfiguration.GetConfigsHashcode(), false); }));
 }
 
 Task<> OrbinAnalytics::LoadInitAsync() {
@@ -91,12 +89,10 @@ Task<> OrbinAnalytics::LoadInitAsync() {
     }
     SendReachDayEvents();
     // Replaced at every start-up, so that a purchase is tracked once however often the framework restarts.
-    if (_purchases) {
-        _purchaseSubscription = _purchases->OnPurchaseComplete.Subscribe([this](const PurchaseData& purchase, bool) {
-            if (purchase.status == OrbinPurchaseStatus::Succeeded)
-                TrackPurchase(purchase);
-        });
-    }
+    _purchaseSubscription = _purchases.OnPurchaseComplete.Subscribe([this](const PurchaseData& purchase, bool) {
+        if (purchase.status == OrbinPurchaseStatus::Succeeded)
+            TrackPurchase(purchase);
+    });
     _trackEventSubscription = OrbinFrameworkData::OnTrackEvent().Subscribe(
         [this](std::string_view eventName) { TrackEvent(std::string(eventName)); });
     _canCount = true;
@@ -109,7 +105,7 @@ Task<> OrbinAnalytics::LoadInitAsync() {
 // Only the game-analytics SDK hears of purchases: the store's share, in whole cents, counted exactly from the price's
 // micros and the cut's seven significant digits.
 void OrbinAnalytics::TrackPurchase(const PurchaseData& purchase) {
-    const float storeCut = _configs ? _configs->Data().storeCut : OrbinFrameworkConfigData().storeCut;
+    const float storeCut = _configs.Data().storeCut;
     const auto priceMicros = static_cast<std::int64_t>(std::llround(purchase.price * 1e6));
     const auto cutTenMillionths = static_cast<std::int64_t>(std::llround(static_cast<double>(storeCut) * 1e7));
     const __int128 cents = static_cast<__int128>(priceMicros) * cutTenMillionths / 100'000'000'000; // 100 / 1e6 / 1e7
@@ -174,8 +170,7 @@ void OrbinAnalytics::TrackEvent(const std::string& eventName) {
     CheckInternetStatus();
     GameMetricsWrapper::TrackDesignEvent(eventName, std::nullopt, std::nullopt);
     MobileAnalyticsWrapper::LogAppEvent(eventName);
-    if (_halvexAnalytics)
-        _halvexAnalytics->TrackEvent(eventName);
+    _halvexAnalytics.TrackEvent(eventName);
     OrbinLog::Log(Tag, "Tracking Regular Event : " + eventName);
 }
 
@@ -190,8 +185,7 @@ void OrbinAnalytics::TrackEvent(const std::string& eventName, AnalyticsParameter
     CheckInternetStatus();
     GameMetricsWrapper::TrackDesignEvent(eventName, std::nullopt, parameters);
     MobileAnalyticsWrapper::LogAppEvent(eventName, parameters);
-    if (_halvexAnalytics)
-        _halvexAnalytics->TrackEvent(eventName, parameters);
+    _halvexAnalytics.TrackEvent(eventName, parameters);
     std::string line = "Tracking Regular Event : " + eventName;
     for (const auto& [key, value] : parameters)
         line += fmt::format("\n  ***** {} : {}", key, PlainText(value));
@@ -202,8 +196,7 @@ void OrbinAnalytics::TrackLogProgress(const std::string& progress, int status) {
     const AnalyticsParameters parameters = {{"progress_name", progress}, {"progress_status", status}};
     GameMetricsWrapper::TrackDesignEvent("log_progress", static_cast<float>(status), parameters);
     MobileAnalyticsWrapper::LogAppEvent("log_progress", parameters);
-    if (_halvexAnalytics)
-        _halvexAnalytics->TrackEvent("log_progress", parameters);
+    _halvexAnalytics.TrackEvent("log_progress", parameters);
 }
 
 void OrbinAnalytics::TrackProgression(const std::string& eventName, const ProgressionEvent& progressionEvent) {
@@ -223,8 +216,7 @@ void OrbinAnalytics::TrackCrash(const std::exception& error) {
 }
 
 void OrbinAnalytics::LogPostInstallEvent(const std::string& eventName) {
-    if (_halvexAnalytics)
-        _halvexAnalytics->LogPostInstallEvent(eventName);
+    _halvexAnalytics.LogPostInstallEvent(eventName);
 }
 
 void OrbinAnalytics::SetUserProperty(const std::string& property, const AnalyticsValue& value, bool refreshCatalog) {
@@ -232,8 +224,7 @@ void OrbinAnalytics::SetUserProperty(const std::string& property, const Analytic
         JsonText(std::holds_alternative<std::monostate>(value) ? AnalyticsValue(std::string("null")) : value);
     MobileAnalyticsWrapper::SetUserProperty(property, text);
     CrashReporterWrapper::SetCustomKey(property, text);
-    if (_halvexAnalytics)
-        _halvexAnalytics->SetUserProperty(property, text, refreshCatalog);
+    _halvexAnalytics.SetUserProperty(property, text, refreshCatalog);
     OrbinLog::Log(Tag, fmt::format("Setting User Property : {}  *****  {}", property, text));
 }
 
@@ -247,15 +238,13 @@ void OrbinAnalytics::SetUserProperties(const AnalyticsParameters& properties, bo
         MobileAnalyticsWrapper::SetUserProperty(key, PlainText(text));
         CrashReporterWrapper::SetCustomKey(key, PlainText(text));
     }
-    if (_halvexAnalytics)
-        _halvexAnalytics->SetUserProperties(texts, refreshCatalog);
+    _halvexAnalytics.SetUserProperties(texts, refreshCatalog);
     OrbinLog::Log(Tag, "Setting User Properties : " + ObjectText(texts));
 }
 
 void OrbinAnalytics::SetCurrentScene(const std::string& scene) {
     MobileAnalyticsWrapper::SetSceneView(scene);
-    if (_halvexAnalytics)
-        _halvexAnalytics->TrackEvent("screen_changed", {{"screen_name", scene}});
+    _halvexAnalytics.TrackEvent("screen_changed", {{"screen_name", scene}});
 }
 
 bool OrbinAnalytics::IsValid(const GameEvent& gameEvent) const {

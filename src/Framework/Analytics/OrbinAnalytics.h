@@ -34,10 +34,9 @@ class OrbinAnalytics final : public Object,
 public:
     static constexpr std::string_view Tag = "OrbinAnalytics";
 
-    /// The backend channel and the configuration may be missing from a build.
     OrbinAnalytics(const OrbinFrameworkSettings& settings, DayIndexTracker& dayIndexTracker,
-                   IHalvexAnalyticsProvider* halvexAnalytics, IAppConfigurationProvider* appConfiguration,
-                   IIAPProvider* purchases, const OrbinFrameworkConfigs* configs, const Application& application,
+                   IHalvexAnalyticsProvider& halvexAnalytics, IAppConfigurationProvider& appConfiguration,
+                   IIAPProvider& purchases, const OrbinFrameworkConfigs& configs, const Application& application,
                    Preferences& preferences, const Time& time);
 
     bool IsReady() const override { return _isReady; }
@@ -101,10 +100,10 @@ private:
 
     const OrbinFrameworkSettings& _settings;
     DayIndexTracker& _dayIndexTracker;
-    IHalvexAnalyticsProvider* _halvexAnalytics;
-    IAppConfigurationProvider* _appConfiguration;
-    IIAPProvider* _purchases;
-    const OrbinFrameworkConfigs* _configs;
+    IHalvexAnalyticsProvider& _halvexAnalytics;
+    IAppConfigurationProvider& _appConfiguration;
+    IIAPProvider& _purchases;
+    const OrbinFrameworkConfigs& _configs;
     const Application& _application;
     Preferences& _preferences;
     const Time& _time;

@@ -19,7 +19,7 @@ void HalvexConfig::CopyFrom(const IConfigurable& data) {
 }
 
 void HalvexConfig::Init() {
-    if (std::exchange(_isInit, true) || !_appConfiguration)
+    if (std::exchange(_isInit, true))
         return;
     if (_appConfiguration->CurrentAppConfigStatus() == AppConfigStatus::Fetched)
         Load();
@@ -32,8 +32,7 @@ void HalvexConfig::Dispose() {
 }
 
 void HalvexConfig::Inject(Injector& injector) {
-    injector.Fill(_debugAdapter);
-    injector.FillIfBound(_appConfiguration);
+    injector.Fill(_debugAdapter, _appConfiguration);
 }
 
 void HalvexConfig::Load() {

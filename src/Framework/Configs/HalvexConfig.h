@@ -67,7 +67,7 @@ public:
     void CopyFrom(const IConfigurable& data);
 
     bool IsInit() const { return _isInit; }
-    /// Follows the remote configuration from now on. Where none is bound, the local values stay.
+    /// Follows the remote configuration from now on.
     void Init() override;
     void BeforeDispose() override {}
     /// Stops following it. The object and its values stay.

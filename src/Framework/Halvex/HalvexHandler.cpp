@@ -11,20 +11,18 @@ namespace Library = Veltra::Halvex::Application;
 
 constexpr std::string_view Tag = "HalvexHandler";
 
+// Every step is bound, but a step need not be disposable.
 template <class... Steps>
-void DisposeThoseBound(Container& container) {
-    for (IDisposable* service : {dynamic_cast<IDisposable*>(container.TryResolve<Steps>())...}) {
+void DisposeAll(Container& container) {
+    for (IDisposable* service : {dynamic_cast<IDisposable*>(&container.Resolve<Steps>())...}) {
         if (service)
             service->Dispose();
     }
 }
 
 template <class... Steps>
-void RestartThoseBound(Container& container) {
-    for (auto* service : {static_cast<IOrbinFrameworkInitializable*>(container.TryResolve<Steps>())...}) {
-        if (service)
-            service->RestartAsync().Detach();
-    }
+void RestartAll(Container& container) {
+    (static_cast<IOrbinFrameworkInitializable&>(container.Resolve<Steps>()).RestartAsync().Detach(), ...);
 }
 
 } // namespace
@@ -55,16 +53,15 @@ void HalvexHandler::CleanUp() {
     _debugAdapter.LogError(Tag, "Halvex handle clean up.");
     _isLoginInProgress = false;
     _isLoggedIn = false;
-    DisposeThoseBound<IAssetsServiceInitializer, IAppConfigurationInitializer, IIAPServiceInitializer>(_container);
-    if (auto* calendar = _container.TryResolve<ILiveOpsCalendarInitializer>())
-        calendar->MarkNotReady();
-    DisposeThoseBound<ISessionInitializer, IStorageServiceInitializer>(_container);
+    DisposeAll<IAssetsServiceInitializer, IAppConfigurationInitializer, IIAPServiceInitializer>(_container);
+    _container.Resolve<ILiveOpsCalendarInitializer>().MarkNotReady();
+    DisposeAll<ISessionInitializer, IStorageServiceInitializer>(_container);
 }
 
 Task<> HalvexHandler::RestartServices() {
     co_await _container.Resolve<ISessionInitializer>().RestartAsync();
-    RestartThoseBound<IAssetsServiceInitializer, IAppConfigurationInitializer, IIAPServiceInitializer,
-                      ILiveOpsCalendarInitializer, IPrivacyServiceInitializer, IStorageServiceInitializer>(_container);
+    RestartAll<IAssetsServiceInitializer, IAppConfigurationInitializer, IIAPServiceInitializer,
+               ILiveOpsCalendarInitializer, IPrivacyServiceInitializer, IStorageServiceInitializer>(_container);
 }
 
 } // namespace Quorvane::Framework

@@ -60,16 +60,6 @@ void InstallPrivacy(Container& container) {
     container.Bind<GdprService, IGdprService>();
 }
 
-// The gate is a finished object whose services are handed to it after it is made.
-void InstallRequestGate(Container& container) {
-    container.BindFrom<SignIn::ServerRequestHandler>([](Injector& injector) {
-        auto gate = std::make_unique<SignIn::ServerRequestHandler>();
-        gate->Construct(injector.Get<Container>(), injector.Get<IIAPProvider>(), injector.Get<ISessionProvider>(),
-                        injector.Get<IHalvexHandlerProvider>());
-        return gate;
-    });
-}
-
 } // namespace
 
 // The order is fixed. The privacy services go between the session and the handler; purchases between the calendar
@@ -88,7 +78,7 @@ void OrbinHalvexInstaller::Install(Container& container) {
                    IOrbinFrameworkDisposable>();
     container.Bind<HalvexStorage, IStorageProvider, IStorageServiceInitializer, IOrbinFrameworkDisposable>();
     container.Bind<BillingExceptionHandler, IBillingExceptionHandler>();
-    InstallRequestGate(container);
+    container.Bind<SignIn::ServerRequestHandler>();
 }
 
 } // namespace Quorvane::Framework

@@ -7,8 +7,7 @@ namespace Quorvane::Framework {
 
 void DebugAdapterInstaller::InstallBindings(Container& container) {
     container.BindFrom<DebugAdapter, IDebugAdapter>([](Injector& injector) {
-        const auto* settings = injector.TryGet<OrbinFrameworkSettings>();
-        return std::make_unique<DebugAdapter>(settings ? settings->logLevel : OrbinLogLevel::DEBUG);
+        return std::make_unique<DebugAdapter>(injector.Get<OrbinFrameworkSettings>().logLevel);
     });
 }
 

@@ -20,13 +20,6 @@ namespace {
 
 constexpr std::string_view Tag = "OptimizationService";
 
-template <class T>
-T& Required(T* collaborator, const char* name) {
-    if (!collaborator)
-        throw ArgumentError(std::string("Value cannot be null: ") + name, name);
-    return *collaborator;
-}
-
 std::string_view NameOf(ThermalState state) {
     constexpr std::string_view Names[] = {"Unknown", "Nominal", "Fair", "Serious", "Critical"};
     const auto index = static_cast<std::size_t>(state);
@@ -48,14 +41,14 @@ std::string JoinedNames(const std::vector<FPSContext>& contexts) {
 
 } // namespace
 
-OptimizationService::OptimizationService(IOrbinAnalyticsProvider* analyticsProvider, IQualityProvider* qualityProvider,
-                                         IShaderVariantLoader* shaderLoader, OptimizationConfigs* optimizationConfigs,
+OptimizationService::OptimizationService(IOrbinAnalyticsProvider& analyticsProvider, IQualityProvider& qualityProvider,
+                                         IShaderVariantLoader& shaderLoader, OptimizationConfigs& optimizationConfigs,
                                          Time& time, Preferences& preferences,
                                          const Platform::PlatformClasses* platformClasses)
-    : _analytics(Required(analyticsProvider, "analyticsProvider")),
-      _quality(Required(qualityProvider, "qualityProvider")),
-      _shaderLoader(Required(shaderLoader, "shaderLoader")),
-      _configs(Required(optimizationConfigs, "optimizationConfigs")),
+    : _analytics(analyticsProvider),
+      _quality(qualityProvider),
+      _shaderLoader(shaderLoader),
+      _configs(optimizationConfigs),
       _time(time),
       _preferences(preferences),
       _platformClasses(platformClasses) {

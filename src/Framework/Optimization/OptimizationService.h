@@ -35,9 +35,8 @@ class OptimizationService final : public Object,
                                   public IOptimizationServiceInitializer,
                                   public IOrbinFrameworkDisposable {
 public:
-    /// Throws ArgumentError for a collaborator that is missing.
-    OptimizationService(IOrbinAnalyticsProvider* analyticsProvider, IQualityProvider* qualityProvider,
-                        IShaderVariantLoader* shaderLoader, OptimizationConfigs* optimizationConfigs, Time& time,
+    OptimizationService(IOrbinAnalyticsProvider& analyticsProvider, IQualityProvider& qualityProvider,
+                        IShaderVariantLoader& shaderLoader, OptimizationConfigs& optimizationConfigs, Time& time,
                         Preferences& preferences, const Platform::PlatformClasses* platformClasses);
 
     bool IsReady() const override { return _isReady; }

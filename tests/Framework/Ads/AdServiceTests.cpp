@@ -84,8 +84,8 @@ protected:
     MediationAdService& MakeService() {
         if (service)
             service->Dispose();
-        service = std::make_unique<MediationAdService>(settings, configs, analytics, &rating, *settings.MaxSdkAdUnits(),
-                                                       &portfolio, session, privacy, sdk, Get<Time>(), Get<Screen>(),
+        service = std::make_unique<MediationAdService>(settings, configs, analytics, rating, *settings.MaxSdkAdUnits(),
+                                                       portfolio, session, privacy, sdk, Get<Time>(), Get<Screen>(),
                                                        Get<Audio>());
         return *service;
     }

@@ -1,5 +1,6 @@
 // What the analytics tests share: an engine whose desktop SDKs write to a temporary data folder, the analytics
-// service bound as the framework binds it, and a backend channel that notes what it is given.
+// service bound as the framework binds it, a backend channel that notes what it is given, and mocks of the
+// configuration and the purchases.
 #pragma once
 
 #include "Engine/Injection/Container.h"
@@ -8,8 +9,10 @@
 #include "Framework/Analytics/AnalyticsValues.h"
 #include "Framework/Analytics/MobileSdkBootstrap.h"
 #include "Framework/Analytics/OrbinAnalytics.h"
+#include "Framework/Configs/OrbinFrameworkConfigs.h"
 #include "Framework/Providers/IHalvexAnalyticsProvider.h"
 #include "Framework/Settings/OrbinFrameworkSettings.h"
+#include "GameSupport/MockProviders.h"
 #include "Platform/Analytics/DesktopAnalyticsSdks.h"
 #include "Support/EngineTest.h"
 
@@ -48,6 +51,9 @@ protected:
         _container = std::make_unique<Container>(&Engine().Services());
         _container->BindInstance(settings);
         _container->BindInstance<IHalvexAnalyticsProvider>(backend);
+        _container->BindInstance<IAppConfigurationProvider>(configuration);
+        _container->BindInstance<IIAPProvider>(purchases);
+        _container->BindInstance(configs);
         AnalyticsInstaller::Install(*_container);
     }
 
@@ -85,6 +91,9 @@ protected:
     TemporaryFolder _folder;
     std::shared_ptr<OrbinFrameworkSettings> settings = std::make_shared<OrbinFrameworkSettings>();
     FakeHalvexAnalytics backend;
+    ::testing::NiceMock<MockAppConfigurationProvider> configuration;
+    ::testing::NiceMock<MockIAPProvider> purchases;
+    std::shared_ptr<OrbinFrameworkConfigs> configs = std::make_shared<OrbinFrameworkConfigs>();
     std::unique_ptr<Container> _container;
 };
 

@@ -210,42 +210,7 @@ TEST_F(AnalyticsTest, AdHooksAndImpressionsHaveTheirEvents) {
     EXPECT_EQ(raised, 1);
 }
 
-} // namespace
-} // namespace Quorvane::Framework::Testing
-
-namespace Quorvane::Framework::Testing {
-namespace {
-
-/// A purchase service that only raises its events.
-class PurchaseEvents final : public IIAPProvider {
-public:
-    void Dispose() override {}
-    bool IsReady() const override { return true; }
-    bool IsPurchaseInProgress() const override { return false; }
-    bool IsOperationInProgress() const override { return false; }
-    IWallet* Wallet() const override { return nullptr; }
-    void BuyProduct(const IBaseIAPProduct&, PurchaseProperties, bool) override {}
-    void BuyProduct(const std::string&, PurchaseProperties, bool) override {}
-    void RestorePurchases(std::function<void(bool)>) override {}
-    void ProcessInitPurchase() override {}
-    Task<> RefreshCatalog() override { return CompletedTask(); }
-    std::shared_ptr<IBaseIAPProduct> GetProduct(const std::string&) const override { return nullptr; }
-    Products GetProductsByProperty(const std::string&, const std::string&) const override { return {}; }
-    Products GetAllProducts() const override { return {}; }
-    std::optional<std::string> GetLocalizedProductPriceString(const std::string&) const override { return {}; }
-    std::optional<std::string> GetLocalizedCurrencyCode(const std::string&) const override { return {}; }
-    std::optional<std::string> TryGetLocalizedCurrencySymbol(const std::string&) const override { return {}; }
-    float GetLocalizedProductPrice(const std::string&) const override { return 0; }
-    bool DidPurchasedItem(const std::string&) const override { return false; }
-    bool DidPurchasedItem(const IBaseIAPProduct*) const override { return false; }
-    std::vector<PurchaseHistory> GetPurchaseHistory(bool) const override { return {}; }
-    std::optional<OrbinSubscriptionInfo> GetSubscriptionInfo(const std::string&) const override { return {}; }
-    bool HasActiveSubscription() const override { return false; }
-};
-
 TEST_F(AnalyticsTest, ASucceededPurchaseReachesTheGameSdkOnceAsTheStoresShareInCents) {
-    PurchaseEvents purchases;
-    _container->BindInstance<IIAPProvider>(purchases);
     StartUp();
     Finish(Analytics().RestartAsync());
     const auto bought = [&](double price, std::string name, OrbinPurchaseStatus status) {

@@ -3,6 +3,7 @@
 #include "Framework/Configs/OrbinFrameworkConfigs.h"
 #include "Framework/Configs/OrbinStandardSetupConfigs.h"
 #include "Framework/Logging/DebugAdapter.h"
+#include "Framework/Settings/OrbinFrameworkSettings.h"
 #include "Game/Game.h"
 #include "Support/EngineTest.h"
 
@@ -40,6 +41,7 @@ protected:
         RegisterGame(Engine());
         _container.BindInstance<IAppConfigurationProvider>(_remote);
         DebugAdapterInstaller().InstallBindings(_container);
+        _container.BindInstance(_settings);
         const auto installer = Engine().Assets().Parse<ConfigInstaller>(
             R"({"configs": [{"type": "OrbinFrameworkConfigs", "data": {"newsFeedMaxCount": 9}}]})");
         installer->InstallBindings(_container);
@@ -48,6 +50,7 @@ protected:
     OrbinFrameworkConfigs& Configs() { return _container.Resolve<OrbinFrameworkConfigs>(); }
 
     OneEntry _remote;
+    OrbinFrameworkSettings _settings;
     Container _container;
 };
 

@@ -6,6 +6,7 @@
 #include "Framework/Gateway/OrbinFrameworkGateway.h"
 #include "Framework/Logging/DebugAdapter.h"
 #include "Framework/Providers/IHalvexHandlerProvider.h"
+#include "Framework/Settings/OrbinFrameworkSettings.h"
 #include "Framework/Startup/IOrbinFrameworkInitializer.h"
 #include "GameSupport/FakeAnalyticsProvider.h"
 #include "GameSupport/MockAdProvider.h"
@@ -75,7 +76,14 @@ struct StandIns {
     NiceMock<Testing::MockDeepLinkProvider> deepLink;
     NiceMock<Testing::MockOptimizationService> optimization;
     NiceMock<Testing::MockSupportProvider> support;
+    OrbinFrameworkSettings settings;
     std::vector<std::string> lines; ///< What the framework logged.
+
+    /// The framework's log, at the level of the default settings.
+    void BindLog(Container& container) {
+        DebugAdapterInstaller().InstallBindings(container);
+        container.BindInstance(settings);
+    }
 
     /// Every provider but the ad service, which each test binds or leaves out.
     void BindProvidersButAds(Container& container) {
@@ -98,7 +106,7 @@ class Gateway : protected StandIns, public Testing::EngineTest {
 protected:
     Gateway() {
         Container& container = GetScene().GetContainer();
-        DebugAdapterInstaller().InstallBindings(container);
+        BindLog(container);
         container.BindInstance<IOrbinFrameworkInitializer>(initializer);
         container.BindInstance<IHalvexHandlerProvider>(handler);
         container.BindInstance<IAdProvider>(ads);
@@ -183,7 +191,7 @@ TEST_F(Gateway, TellsTheGameOfFocus) {
 
 TEST_F(Gateway, IsNotBuiltWhileAProviderIsUnbound) {
     Container lacking(&Engine().Services());
-    DebugAdapterInstaller().InstallBindings(lacking);
+    BindLog(lacking);
     lacking.BindInstance(GetScene());
     lacking.BindInstance<IOrbinFrameworkInitializer>(initializer);
     lacking.BindInstance<IHalvexHandlerProvider>(handler);

@@ -41,9 +41,7 @@ protected:
 
     void Launch(bool offline = false) {
         StartEngine(offline);
-        Container& container = InstallBackendServices();
-        OrbinFrameworkConfigs().BindCopy(container);
-        container.Start();
+        InstallBackendServices().Start();
         Service<OrbinFrameworkConfigs>().Init();
     }
 

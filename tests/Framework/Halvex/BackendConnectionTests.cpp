@@ -34,9 +34,7 @@ protected:
     /// A new run of the app, before its first step.
     void Launch(bool offline = false) {
         StartEngine(offline);
-        Container& container = InstallBackendServices();
-        OrbinStandardSetupConfigs().BindCopy(container);
-        container.Start();
+        InstallBackendServices().Start();
         notices = 0;
         _counting = Configuration().OnConfigSet().Subscribe([this] { ++notices; });
     }

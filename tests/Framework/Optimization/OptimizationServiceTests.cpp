@@ -41,9 +41,8 @@ protected:
         _settings = Engine().Assets().Parse<OrbinFrameworkSettings>(settingsJson);
         _quality = std::make_unique<QualityProvider>(Get<QualitySettings>(), Get<Preferences>(), Engine().GetTime());
         _loader = std::make_unique<ShaderVariantLoader>(*_settings);
-        _service = std::make_unique<OptimizationService>(&analytics, _quality.get(), _loader.get(), &configs,
-                                                         Engine().GetTime(), Get<Preferences>(),
-                                                         &Get<Platform::PlatformClasses>());
+        _service = std::make_unique<OptimizationService>(analytics, *_quality, *_loader, configs, Engine().GetTime(),
+                                                         Get<Preferences>(), &Get<Platform::PlatformClasses>());
         _ticking = Engine().OnPhase(Phase::Update, [this] { _service->Tick(); });
         Finish(_service->LoadInitAsync());
         return *_service;
@@ -266,28 +265,11 @@ TEST_F(OptimizationServiceTest, RemoteNumbersOutOfRangeAreBroughtIntoItAndTheSer
     EXPECT_TRUE(service.IsReady());
 }
 
-TEST_F(OptimizationServiceTest, EachCollaboratorIsRequiredAndNothingIsMeasuredBeforeTheLoad) {
+TEST_F(OptimizationServiceTest, TheServiceInitializesItsProviderAndMeasuresNothingBeforeTheLoad) {
     QualityProvider quality(Get<QualitySettings>(), Get<Preferences>(), Engine().GetTime());
     ShaderVariantLoader loader{OrbinFrameworkSettings()};
-    const auto build = [&](IOrbinAnalyticsProvider* a, IQualityProvider* q, IShaderVariantLoader* l,
-                           OptimizationConfigs* c) {
-        return OptimizationService(a, q, l, c, Engine().GetTime(), Get<Preferences>(), nullptr);
-    };
-    const auto refused = [&](auto call) {
-        try {
-            call();
-        } catch (const ArgumentError& error) {
-            return error.Parameter();
-        }
-        return std::string();
-    };
-    EXPECT_EQ(refused([&] { build(nullptr, &quality, &loader, &configs); }), "analyticsProvider");
-    EXPECT_EQ(refused([&] { build(&analytics, nullptr, &loader, &configs); }), "qualityProvider");
-    EXPECT_EQ(refused([&] { build(&analytics, &quality, nullptr, &configs); }), "shaderLoader");
-    EXPECT_EQ(refused([&] { build(&analytics, &quality, &loader, nullptr); }), "optimizationConfigs");
-
-    OptimizationService service = build(&analytics, &quality, &loader, &configs);
-    EXPECT_TRUE(quality.IsInitialized()) << "The service initializes its provider.";
+    OptimizationService service(analytics, quality, loader, configs, Engine().GetTime(), Get<Preferences>(), nullptr);
+    EXPECT_TRUE(quality.IsInitialized());
     service.StartFPSCalculation(FPSContext::Create("Gameplay"));
     service.Tick();
     EXPECT_FALSE(service.IsReady());

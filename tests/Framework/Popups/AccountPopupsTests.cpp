@@ -79,22 +79,6 @@ TEST_F(AccountPopupsTest, ProvidersShowTheirNameAndIconAndTheRestShowNone) {
     EXPECT_FALSE(WasLogged("Failed to load sprite for provider"));
 }
 
-TEST_F(AccountPopupsTest, AButtonWithoutGatewayOrPopupHandlerIsRefused) {
-    LoginButtonHandler& button = SpawnButton();
-    try {
-        button.Construct(nullptr, &GetScene().GetContainer().Resolve<OrbinPopupHandler>());
-        ADD_FAILURE();
-    } catch (const ArgumentError& error) {
-        EXPECT_EQ(error.Parameter(), "gateway");
-    }
-    try {
-        button.Construct(&gateway, nullptr);
-        ADD_FAILURE();
-    } catch (const ArgumentError& error) {
-        EXPECT_EQ(error.Parameter(), "popupHandler");
-    }
-}
-
 TEST_F(AccountPopupsTest, TheAccountPopupsComeUpFromTheShippedTemplatesAndLeadFromOneToAnother) {
     SpawnButton();
     OrbinPopupHandler& handler = GetScene().GetContainer().Resolve<OrbinPopupHandler>();

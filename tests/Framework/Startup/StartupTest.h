@@ -13,6 +13,7 @@
 #include "Framework/Startup/LoadingStepProvider.h"
 #include "Framework/Startup/OrbinFrameworkInitializer.h"
 #include "GameSupport/FakeAnalyticsProvider.h"
+#include "GameSupport/MockProviders.h"
 #include "HalvexClient/Assets/AssetsInfo.h"
 #include "Support/EngineTest.h"
 
@@ -109,6 +110,7 @@ protected:
             lines->push_back(fmt::format("{}: {}", tag, message));
         });
         container.BindInstance<IDebugAdapter>(_debugAdapter);
+        container.BindInstance<IAppConfigurationProvider>(_configuration);
         OrbinFrameworkConfigs().BindCopy(container);
         DeclareSignals<SceneLoadSignal>(container);
     }
@@ -237,6 +239,7 @@ protected:
 private:
     std::shared_ptr<std::vector<std::string>> _lines = std::make_shared<std::vector<std::string>>();
     DebugAdapter _debugAdapter{OrbinLogLevel::ALL};
+    ::testing::NiceMock<MockAppConfigurationProvider> _configuration;
     std::optional<OrbinFrameworkConfigData> _config;
     std::vector<std::unique_ptr<Participant>> _participants;
     std::vector<const Participant*> _fillers;

@@ -49,7 +49,7 @@ std::string TextOf(const Json& value) {
 } // namespace
 
 HalvexAnalyticsService::HalvexAnalyticsService(const OrbinFrameworkSettings& settings, ISessionProvider& session,
-                                               IIAPProvider* purchases, Preferences& preferences)
+                                               IIAPProvider& purchases, Preferences& preferences)
     : _settings(settings),
       _session(session),
       _purchases(purchases),
@@ -205,13 +205,13 @@ void HalvexAnalyticsService::Store(const ISessionAdapter& session, bool refreshC
     const std::string fields = session.GetProfileFieldsAsJsonString();
     _preferences.SetString(SavedFieldsKey, fields);
     Debug("Current Profile Fields : " + fields);
-    if (refreshCatalog && _purchases)
+    if (refreshCatalog)
         RefreshCatalog().Detach();
 }
 
 Task<> HalvexAnalyticsService::RefreshCatalog() {
     try {
-        co_await _purchases->RefreshCatalog();
+        co_await _purchases.RefreshCatalog();
     } catch (const Error& error) {
         Debug(fmt::format("The catalog could not be refreshed: {0}", error.what()));
     }

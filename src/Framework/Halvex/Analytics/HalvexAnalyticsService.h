@@ -31,8 +31,7 @@ class HalvexAnalyticsService final : public Object,
                                      public IHalvexAnalyticsInitializer,
                                      public IOrbinFrameworkDisposable {
 public:
-    /// Without a purchase service no catalog is refreshed.
-    HalvexAnalyticsService(const OrbinFrameworkSettings& settings, ISessionProvider& session, IIAPProvider* purchases,
+    HalvexAnalyticsService(const OrbinFrameworkSettings& settings, ISessionProvider& session, IIAPProvider& purchases,
                            Preferences& preferences);
     ~HalvexAnalyticsService() override;
 
@@ -63,7 +62,7 @@ private:
 
     const OrbinFrameworkSettings& _settings;
     ISessionProvider& _session;
-    IIAPProvider* _purchases;
+    IIAPProvider& _purchases;
     Preferences& _preferences;
     std::unique_ptr<Veltra::Halvex::Analytics> _analytics;
     /// The one that `_analytics` was built on.

@@ -72,10 +72,10 @@ void HalvexAppConfiguration::ReadEntry(std::string_view name, Lookup lookup,
 }
 
 Task<> HalvexAppConfiguration::Load() {
-    if (!_session || !_session->IsReady())
+    if (!_session.IsReady())
         co_return FallBack("Session service is not ready, falling back to local cache");
     try {
-        const auto adapter = _session->Get();
+        const auto adapter = _session.Get();
         _client = std::make_unique<Client>(adapter ? adapter->GetAdapter() : nullptr);
     } catch (const Error& error) {
         co_return FallBack(
@@ -112,7 +112,7 @@ Task<> HalvexAppConfiguration::FetchFromServer() {
 }
 
 bool HalvexAppConfiguration::HasAccessToken() {
-    const auto adapter = _session->Get();
+    const auto adapter = _session.Get();
     try {
         if (adapter && !adapter->GetAccessToken().token.empty())
             return true;

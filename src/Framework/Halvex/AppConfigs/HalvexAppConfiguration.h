@@ -23,7 +23,7 @@ class HalvexAppConfiguration final : public Object,
 public:
     using RulesCallback = std::function<void(const std::vector<std::string>& ruleIds)>;
 
-    HalvexAppConfiguration(ISessionProvider* session, Preferences& preferences, const Time& time)
+    HalvexAppConfiguration(ISessionProvider& session, Preferences& preferences, const Time& time)
         : _session(session), _preferences(preferences), _time(time) {}
 
     /// Never fails.
@@ -54,7 +54,7 @@ private:
     void GetFromLocal();
     void Install(std::shared_ptr<const Json> entries, AppConfigStatus status);
 
-    ISessionProvider* _session;
+    ISessionProvider& _session;
     Preferences& _preferences;
     const Time& _time;
     std::unique_ptr<Client> _client;

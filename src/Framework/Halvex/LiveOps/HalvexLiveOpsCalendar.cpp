@@ -25,7 +25,7 @@ void Log(std::string_view message) {
 } // namespace
 
 Task<> HalvexLiveOpsCalendar::PostLoadInitAsync() {
-    if (!_configs || !_configs->Data().hasHalvexLiveOpsCalendar) {
+    if (!_configs.Data().hasHalvexLiveOpsCalendar) {
         _isReady = true;
         co_return;
     }

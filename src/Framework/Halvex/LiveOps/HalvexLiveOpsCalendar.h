@@ -25,8 +25,7 @@ class HalvexLiveOpsCalendar final : public Object,
                                     public IOrbinFrameworkAddonInitializable,
                                     public IOrbinFrameworkDisposable {
 public:
-    /// Without the framework's remote configs the calendar counts as switched off.
-    HalvexLiveOpsCalendar(ISessionProvider& session, OrbinFrameworkConfigs* configs, Preferences& preferences,
+    HalvexLiveOpsCalendar(ISessionProvider& session, const OrbinFrameworkConfigs& configs, Preferences& preferences,
                           HttpClient& http, const Time& time)
         : _session(session), _configs(configs), _preferences(preferences), _http(http), _time(time) {}
 
@@ -49,7 +48,7 @@ private:
     CalendarData Store(const std::string& body);
 
     ISessionProvider& _session;
-    OrbinFrameworkConfigs* _configs;
+    const OrbinFrameworkConfigs& _configs;
     Preferences& _preferences;
     HttpClient& _http;
     const Time& _time;

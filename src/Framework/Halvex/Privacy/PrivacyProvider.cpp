@@ -70,7 +70,7 @@ Task<> PrivacyProvider::RunSteps() {
     if (_consentsService.IsFeatureEligible(Veltra::Halvex::ConsentsFev::ATT))
         co_await Step([this] { return IgnoreResult(_attService.StartAsync()); }, "AttService",
                       "Error starting att service: ");
-    co_await Step([this] { return HandleShowTcf(); }, "HandleShowTcf", "Error handling TCF: ");
+    co_await Step([this] { return _tcfConsentService.StartAsync(true); }, "HandleShowTcf", "Error handling TCF: ");
 }
 
 Task<> PrivacyProvider::Step(std::function<Task<>()> start, std::string name, std::string failure) {
@@ -79,10 +79,6 @@ Task<> PrivacyProvider::Step(std::function<Task<>()> start, std::string name, st
     } catch (const std::exception& error) {
         Warn(failure + error.what());
     }
-}
-
-Task<> PrivacyProvider::HandleShowTcf() {
-    co_await _tcfConsentService.StartAsync(true);
 }
 
 void PrivacyProvider::ShowPrivacyPage() {

@@ -64,7 +64,6 @@ private:
     Task<> RunSteps();
     /// Times the step, and turns its failure into a warning that begins with `failure`.
     Task<> Step(std::function<Task<>()> start, std::string name, std::string failure);
-    Task<> HandleShowTcf();
 
     void Warn(std::string_view message);
 

@@ -1,6 +1,5 @@
 #include "Framework/Halvex/RequestGate/ServerRequestHandler.h"
 
-#include "Engine/Injection/Container.h"
 #include "Engine/Tasks/Waits.h"
 #include "Framework/Logging/OrbinLog.h"
 #include "Framework/Providers/IAppConfigurationProvider.h"
@@ -16,14 +15,6 @@ void Log(const std::string& message) {
 }
 
 } // namespace
-
-void ServerRequestHandler::Construct(Container& container, IIAPProvider& purchases, ISessionProvider& session,
-                                     IHalvexHandlerProvider& handler) {
-    _container = &container;
-    _purchases = &purchases;
-    _session = &session;
-    _handler = &handler;
-}
 
 Task<> ServerRequestHandler::Run(std::shared_ptr<ServerRequest> request, Handler handler, RequestType type,
                                  int timeout) {
@@ -48,31 +39,30 @@ Task<> ServerRequestHandler::Run(std::shared_ptr<ServerRequest> request, Handler
 Task<> ServerRequestHandler::RunWithLoginFlow(std::shared_ptr<ServerRequest> request, Handler handler,
                                               int /*timeout*/) {
     Log("Start ServerRequest to: " + request->Url + ", override Url: " + request->OverrideServerUrl);
-    const GameRequestError result = _handler->IsLoggedIn() ? GameRequestError::NoError : co_await LogIn();
+    const GameRequestError result = _handler.IsLoggedIn() ? GameRequestError::NoError : co_await LogIn();
     request->SetErrorCode(result, "");
     handler(request->ErrorCode);
 }
 
 Task<GameRequestError> ServerRequestHandler::LogIn() {
     Log("Halvex not logged in");
-    if (!_handler->IsLoginInProgress()) {
+    if (!_handler.IsLoginInProgress()) {
         Log("Halvex retry login and wait");
-        _session->RetryLogin(false, false).Detach();
+        _session.RetryLogin(false, false).Detach();
     }
-    while (_handler->IsLoginInProgress())
+    while (_handler.IsLoginInProgress())
         co_await NextFrame();
-    if (!_handler->IsLoggedIn()) {
+    if (!_handler.IsLoggedIn()) {
         Log("Halvex login retry failed");
         co_return GameRequestError::HalvexError;
     }
-    const IAppConfigurationProvider& configuration = _container->Resolve<IAppConfigurationProvider>();
-    while (configuration.CurrentAppConfigStatus() == AppConfigStatus::None)
+    while (_configuration.CurrentAppConfigStatus() == AppConfigStatus::None)
         co_await NextFrame();
-    if (configuration.CurrentAppConfigStatus() != AppConfigStatus::Fetched) {
-        _session->RetryLogin(false, false).Detach();
+    if (_configuration.CurrentAppConfigStatus() != AppConfigStatus::Fetched) {
+        _session.RetryLogin(false, false).Detach();
         co_return GameRequestError::HalvexError;
     }
-    while (!_purchases->IsReady())
+    while (!_purchases.IsReady())
         co_await NextFrame();
     co_return GameRequestError::NoError;
 }

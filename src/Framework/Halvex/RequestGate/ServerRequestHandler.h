@@ -10,11 +10,8 @@
 #include <functional>
 #include <memory>
 
-namespace Quorvane {
-class Container;
-}
-
 namespace Quorvane::Framework {
+class IAppConfigurationProvider;
 class IHalvexHandlerProvider;
 class IIAPProvider;
 class ISessionProvider;
@@ -26,9 +23,9 @@ class ServerRequestHandler : public Object {
 public:
     using Handler = std::function<void(GameRequestError)>;
 
-    /// The container is where the remote configuration is found.
-    void Construct(Container& container, IIAPProvider& purchases, ISessionProvider& session,
-                   IHalvexHandlerProvider& handler);
+    ServerRequestHandler(IIAPProvider& purchases, ISessionProvider& session, IHalvexHandlerProvider& handler,
+                         const IAppConfigurationProvider& configuration)
+        : _purchases(purchases), _session(session), _handler(handler), _configuration(configuration) {}
 
     /// Passes the request on to the handler with NoError, or, for a request of an optional kind, with the failure.
     /// A failed request of the other kinds goes through the login once more, until it passes. The time-out is not
@@ -48,10 +45,10 @@ public:
 private:
     Task<GameRequestError> LogIn();
 
-    Container* _container = nullptr;
-    IIAPProvider* _purchases = nullptr;
-    ISessionProvider* _session = nullptr;
-    IHalvexHandlerProvider* _handler = nullptr;
+    IIAPProvider& _purchases;
+    ISessionProvider& _session;
+    IHalvexHandlerProvider& _handler;
+    const IAppConfigurationProvider& _configuration;
 };
 
 } // namespace Quorvane::Framework::SignIn

@@ -48,7 +48,7 @@ void AuthenticationPopup::Init() {
 
 void LogoutPopup::Inject(Injector& injector) {
     ConfirmationPopup::Inject(injector);
-    _gateway = injector.TryGet<IOrbinFrameworkGateway>();
+    injector.Fill(_gateway);
 }
 
 void LogoutPopup::Init() {
@@ -62,8 +62,7 @@ void AuthenticationPopupBase::Describe(Fields& fields) {
 
 void AuthenticationPopupBase::Inject(Injector& injector) {
     MultiButtonPopup::Inject(injector);
-    _gateway = injector.TryGet<IOrbinFrameworkGateway>();
-    injector.FillIfBound(_popupHandler);
+    injector.Fill(_gateway, _popupHandler);
 }
 
 } // namespace Quorvane::Framework

@@ -53,7 +53,7 @@ protected:
     void Init() override;
 
 private:
-    IOrbinFrameworkGateway* _gateway = nullptr;
+    Handle<IOrbinFrameworkGateway> _gateway;
 };
 
 class AuthenticationPopupBase : public MultiButtonPopup {
@@ -63,7 +63,7 @@ public:
 
 private:
     Handle<BaseProviderButtonHandler> _providerButtonHandler;
-    IOrbinFrameworkGateway* _gateway = nullptr;
+    Handle<IOrbinFrameworkGateway> _gateway;
     Handle<OrbinPopupHandler> _popupHandler;
 };
 

@@ -36,17 +36,7 @@ void BaseProviderButtonHandler::Describe(Fields& fields) {
 }
 
 void BaseProviderButtonHandler::Inject(Injector& injector) {
-    injector.Fill(_assets);
-    Construct(injector.TryGet<IOrbinFrameworkGateway>(), injector.TryGet<OrbinPopupHandler>());
-}
-
-void BaseProviderButtonHandler::Construct(IOrbinFrameworkGateway* gateway, OrbinPopupHandler* popupHandler) {
-    if (!gateway)
-        throw ArgumentError("A provider button needs the framework's gateway.", "gateway");
-    if (!popupHandler)
-        throw ArgumentError("A provider button needs the popup handler.", "popupHandler");
-    _gateway = gateway;
-    _popupHandler = popupHandler;
+    injector.Fill(_assets, _gateway, _popupHandler);
 }
 
 void BaseProviderButtonHandler::SetProvider(NetworkProvider provider) {
@@ -68,17 +58,13 @@ void BaseProviderButtonHandler::UpdateDisplay() {
 }
 
 void BaseProviderButtonHandler::ShowStatusPopup(std::string title, std::string message) {
-    if (!_popupHandler) {
-        OrbinLog::LogError(Tag, "_popupHandler is null");
-        return;
-    }
     _popupHandler->CloseAllPopups();
     if (auto* popup = _popupHandler->Show<AuthenticationStatusPopup>(0))
         popup->Initialize(std::move(title), std::move(message), {});
 }
 
 Task<> BaseProviderButtonHandler::WaitForGateway(CancellationToken token) {
-    co_await WaitUntil([this] { return _gateway && _gateway->IsReady(); }, token);
+    co_await WaitUntil([this] { return _gateway->IsReady(); }, token);
 }
 
 void BaseProviderButtonHandler::OnDestroy() {
@@ -110,17 +96,13 @@ void LoginButtonHandler::SetProvider(NetworkProvider provider) {
 }
 
 void LoginButtonHandler::OnConflict(std::string conflictingAccountId, CompletionSource<CloudProgress> choice) {
-    OrbinPopupHandler* handler = PopupHandler();
-    if (!handler) {
-        OrbinLog::LogError(Tag, "_popupHandler is null");
-    } else {
-        handler->CloseAllPopups();
-        if (auto* popup = handler->Show<ConflictPopup>(0)) {
-            popup->Initialize(std::move(conflictingAccountId), std::move(choice));
-            return;
-        }
-        OrbinLog::LogError(Tag, "Failed to show ConflictPopup");
+    OrbinPopupHandler& handler = PopupHandler();
+    handler.CloseAllPopups();
+    if (auto* popup = handler.Show<ConflictPopup>(0)) {
+        popup->Initialize(std::move(conflictingAccountId), std::move(choice));
+        return;
     }
+    OrbinLog::LogError(Tag, "Failed to show ConflictPopup");
     choice.TrySetResult(CloudProgress::Local);
 }
 

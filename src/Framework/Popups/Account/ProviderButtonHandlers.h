@@ -29,8 +29,6 @@ public:
     /// Where the icons lie: the display name and ".png" follow.
     static constexpr std::string_view IconFolder = "ui/framework-popups/Icons/";
 
-    /// Throws ArgumentError for a missing gateway or popup handler.
-    virtual void Construct(IOrbinFrameworkGateway* gateway, OrbinPopupHandler* popupHandler);
     virtual void SetProvider(NetworkProvider provider);
     NetworkProvider Provider() const { return _provider; }
 
@@ -46,8 +44,8 @@ protected:
     void OnDestroy() override;
     void UpdateDisplay();
 
-    IOrbinFrameworkGateway* Gateway() const { return _gateway; }
-    OrbinPopupHandler* PopupHandler() const { return _popupHandler; }
+    IOrbinFrameworkGateway& Gateway() const { return *_gateway; }
+    OrbinPopupHandler& PopupHandler() const { return *_popupHandler; }
     CancellationToken Token() const { return _cancellation.Token(); }
     /// Waits, a frame at a time, until the framework is ready.
     Task<> WaitForGateway(CancellationToken token);
@@ -58,8 +56,8 @@ private:
     Handle<Image> _providerLogoImage;
     Handle<Text> _providerNameText;
     Handle<AssetLibrary> _assets;
-    IOrbinFrameworkGateway* _gateway = nullptr;
-    OrbinPopupHandler* _popupHandler = nullptr;
+    Handle<IOrbinFrameworkGateway> _gateway;
+    Handle<OrbinPopupHandler> _popupHandler;
     NetworkProvider _provider = NetworkProvider::ProviderDummy;
     CancellationSource _cancellation;
 };

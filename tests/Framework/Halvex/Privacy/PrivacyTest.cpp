@@ -1,7 +1,6 @@
 #include "Framework/Halvex/Privacy/PrivacyTest.h"
 
 #include "Engine/Application/Application.h"
-#include "Engine/Assets/AssetLibrary.h"
 #include "Engine/UI/UiSystem.h"
 #include "Framework/Configs/OrbinFrameworkConfigs.h"
 #include "Framework/Halvex/HalvexException.h"
@@ -16,9 +15,7 @@ namespace Quorvane::Framework {
 
 void PrivacyTest::Launch() {
     StartEngine();
-    Container& container = InstallBackendServices();
-    Get<AssetLibrary>().Load<ConfigInstaller>("configs/Configs.json")->InstallBindings(container);
-    container.Start();
+    InstallBackendServices().Start();
     _opening = Get<Application>().UrlOpened().Subscribe([this](const std::string& url) { opened.push_back(url); });
 }
 

@@ -142,7 +142,7 @@ protected:
     ScriptedFactory factory{session};
     RecordingLog log;
     OrbinFrameworkConfigs configs;
-    TcfConsentService service{configuration, factory, log, &configs};
+    TcfConsentService service{configuration, factory, log, configs};
 };
 
 TEST_F(TcfConsentFlow, AConfigurationThatIsOnlyCachedAfterFiveSecondsLeavesTheFlowOn) {

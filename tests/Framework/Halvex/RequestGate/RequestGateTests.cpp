@@ -2,6 +2,7 @@
 // configuration fetched and the purchases ready.
 #include "Framework/Halvex/RequestGate/ServerRequestHandler.h"
 #include "Framework/Halvex/Session/ISessionAdapter.h"
+#include "Framework/Providers/IAppConfigurationProvider.h"
 #include "Framework/Providers/IHalvexHandlerProvider.h"
 #include "Framework/Providers/IIAPProvider.h"
 #include "Framework/Providers/ISessionProvider.h"
@@ -60,9 +61,10 @@ protected:
         Finish(Service<IHalvexHandlerInitializer>().PreLoadInitAsync());
     }
 
-    Task<> Pass(RequestType type) {
+    Task<> Pass(RequestType type) { return Pass(Gate(), type); }
+    Task<> Pass(ServerRequestHandler& gate, RequestType type) {
         auto request = std::make_shared<RequestPublicPlayerProgress>("p1");
-        return Gate().Run<PlayerPublicStateResponse>(
+        return gate.Run<PlayerPublicStateResponse>(
             request, [this](GameRequestError code, const PlayerPublicStateResponse&) { heard.push_back(code); }, type,
             10);
     }
@@ -104,10 +106,10 @@ TEST_F(RequestGate, ALoginUnderWayIsAwaitedAndThenTheConfigurationAndThePurchase
 
 TEST_F(RequestGate, AFailedLoginEndsAnOptionalRequestAndRepeatsAMandatoryOne) {
     Unreachable backendDown;
-    Gate().Construct(GetScene().GetContainer(), Service<IIAPProvider>(), backendDown, backendDown);
+    ServerRequestHandler gate(Service<IIAPProvider>(), backendDown, backendDown, Service<IAppConfigurationProvider>());
     for (const RequestType type : {RequestType::Optional, RequestType::WalletOptional}) {
         heard.clear();
-        const Task<> optional = Pass(type);
+        const Task<> optional = Pass(gate, type);
         ASSERT_TRUE(RunUntil([&] { return optional.IsDone(); }));
         EXPECT_THAT(heard, testing::ElementsAre(HalvexError));
     }
@@ -116,7 +118,7 @@ TEST_F(RequestGate, AFailedLoginEndsAnOptionalRequestAndRepeatsAMandatoryOne) {
     for (const RequestType type : {RequestType::Mandatory, RequestType::Wallet}) {
         heard.clear();
         backendDown.loggedIn = false;
-        const Task<> mandatory = Pass(type);
+        const Task<> mandatory = Pass(gate, type);
         ASSERT_TRUE(RunUntil([&] { return backendDown.logins >= 5; }));
         EXPECT_TRUE(heard.empty());
         backendDown.loggedIn = true;

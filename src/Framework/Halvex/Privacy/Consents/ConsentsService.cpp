@@ -128,9 +128,7 @@ bool ConsentsService::IsFeatureEligible(Veltra::Halvex::ConsentsFev feature) {
 }
 
 bool ConsentsService::IsAgeCheckRequired() {
-    if (!_configs)
-        return false;
-    const OrbinFrameworkConfigData& data = _configs->Data();
+    const OrbinFrameworkConfigData& data = _configs.Data();
     return data.forceFevEnabled || (data.fevEnabled && Consents::ShouldPromptForAgeCheck());
 }
 

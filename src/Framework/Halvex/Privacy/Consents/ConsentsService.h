@@ -20,9 +20,8 @@ public:
     using Answer = Veltra::Halvex::ConsentsAnswer;
     using Consent = Veltra::Halvex::ConsentsConsent;
 
-    /// Without `configs` the age check is switched off.
     ConsentsService(ISessionProvider& sessionProvider, const ICultureInfo& cultureInfo, IDebugAdapter& debugAdapter,
-                    const OrbinFrameworkConfigs* configs)
+                    const OrbinFrameworkConfigs& configs)
         : _sessionProvider(sessionProvider),
           _cultureInfo(cultureInfo),
           _debugAdapter(debugAdapter),
@@ -63,7 +62,7 @@ private:
     ISessionProvider& _sessionProvider;
     const ICultureInfo& _cultureInfo;
     IDebugAdapter& _debugAdapter;
-    const OrbinFrameworkConfigs* _configs;
+    const OrbinFrameworkConfigs& _configs;
     std::unique_ptr<Consents> _consents;
     std::shared_ptr<Veltra::Halvex::Session> _session;
     std::vector<CompletionSource<bool>> _waiting;

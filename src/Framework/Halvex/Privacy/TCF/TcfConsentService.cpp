@@ -62,8 +62,7 @@ Task<> TcfConsentService::ReadAppConfiguration(CancellationToken token) {
         _log.LogWarning(Tag, "Reading app configuration operation time out!");
         co_return;
     }
-    if (_configs)
-        _tcfConsentDialogEnabled = _configs->Data().tcfConsentDialogEnabled;
+    _tcfConsentDialogEnabled = _configs.Data().tcfConsentDialogEnabled;
 }
 
 Task<> TcfConsentService::Initialize(CancellationToken token) {

@@ -18,9 +18,8 @@ class OrbinFrameworkConfigs;
 
 class TcfConsentService final : public Object, public ITcfConsentService {
 public:
-    /// Without the framework's remote configs the flow keeps its switch, which starts on.
     TcfConsentService(IAppConfigurationProvider& configuration, ConsentAdapterFactory& factory, IDebugAdapter& log,
-                      OrbinFrameworkConfigs* configs)
+                      const OrbinFrameworkConfigs& configs)
         : _configuration(configuration), _factory(factory), _log(log), _configs(configs) {}
 
     /// The coordinator passes true; with false the consent is initialised but no dialog is shown.
@@ -39,7 +38,7 @@ private:
     IAppConfigurationProvider& _configuration;
     ConsentAdapterFactory& _factory;
     IDebugAdapter& _log;
-    OrbinFrameworkConfigs* _configs;
+    const OrbinFrameworkConfigs& _configs;
     CancellationSource _cancellation;
     std::shared_ptr<IConsentAdapter> _consent;
     // On until a remote configuration that arrives in time says otherwise.
