@@ -20,8 +20,7 @@ void ApplicationPauseInterstitialHandler::Inject(Injector& injector) {
 }
 
 void ApplicationPauseInterstitialHandler::OnEnable() {
-    if (_gateway)
-        KeepWhileEnabled(_gateway->OnApplicationPause.Subscribe([this](bool paused) { OnApplicationPause(paused); }));
+    KeepWhileEnabled(_gateway->OnApplicationPause.Subscribe([this](bool paused) { OnApplicationPause(paused); }));
 }
 
 void ApplicationPauseInterstitialHandler::OnApplicationPause(bool paused) {
