@@ -28,7 +28,7 @@
 #include "Framework/Halvex/RequestGate/ServerRequestHandler.h"
 #include "Framework/Halvex/Session/HalvexSessionService.h"
 #include "Framework/Halvex/Session/SessionAdapterFactory.h"
-#include "Framework/Halvex/Storage/HalvexStorage.h"
+#include "Framework/Halvex/Storage/HalvexStorageService.h"
 
 namespace Quorvane::Framework {
 namespace {
@@ -86,7 +86,7 @@ void OrbinHalvexInstaller::Install(Container& container) {
                    IOrbinFrameworkAddonInitializable, IOrbinFrameworkDisposable>();
     container.Bind<HalvexBillingService, IIAPProvider, IIAPServiceInitializer, IOrbinFrameworkAddonInitializable,
                    IOrbinFrameworkDisposable>();
-    container.Bind<HalvexStorage, IStorageProvider, IStorageServiceInitializer, IOrbinFrameworkDisposable>();
+    container.Bind<HalvexStorageService, IStorageProvider, IStorageServiceInitializer, IOrbinFrameworkDisposable>();
     container.Bind<BillingExceptionHandler, IBillingExceptionHandler>();
     InstallRequestGate(container);
 }
