@@ -43,21 +43,21 @@ void InstallSession(Container& container) {
 void InstallPrivacy(Container& container) {
     container.Bind<EraserProvider, IEraserProvider>();
     container.Bind<ErasureDialogAdapterFactory>();
+    container.Bind<ConsentAdapterFactory>();
     container.Bind<ErasureService, IErasureService>();
     container.Bind<PrivacyProvider, IPrivacyProvider, IPrivacyServiceInitializer, IOrbinFrameworkDisposable>();
     container.Bind<PrivacyWebAdapter, IPrivacyWebAdapter>();
     container.Bind<ConsentsService, IConsentsService>();
     container.Bind<TermsService, ITermsService>();
+    container.Bind<FevService, IFevService>();
+    container.Bind<GdprService, IGdprService>();
     container.Bind<AppTrackingTransparencyService, IAppTrackingTransparencyService>();
+    container.Bind<TcfConsentService, ITcfConsentService>();
     container.Bind<PsaService, IPsaService>();
     container.Bind<TosDialogAdapterFactory>();
     container.Bind<AttDialogAdapterFactory>();
-    container.Bind<ConsentAdapterFactory>();
-    container.Bind<TcfConsentService, ITcfConsentService>();
     container.Bind<CustomFevDialogAdapterFactory, DialogAdapterFactoryBase<IAsyncFevDialogAdapter>>();
-    container.Bind<FevService, IFevService>();
     container.Bind<CustomGdprDialogAdapterFactory, DialogAdapterFactoryBase<IAsyncGdprDialogAdapter>>();
-    container.Bind<GdprService, IGdprService>();
 }
 
 // The gate is a finished object whose services are handed to it after it is made.
