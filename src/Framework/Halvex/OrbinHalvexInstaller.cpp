@@ -28,7 +28,7 @@
 #include "Framework/Halvex/RequestGate/ServerRequestHandler.h"
 #include "Framework/Halvex/Session/HalvexSessionService.h"
 #include "Framework/Halvex/Session/SessionAdapterFactory.h"
-#include "Framework/Halvex/Storage/HalvexStorage.h"
+#include "Framework/Halvex/Storage/HalvexStorageService.h"
 
 namespace Quorvane::Framework {
 namespace {
@@ -43,21 +43,21 @@ void InstallSession(Container& container) {
 void InstallPrivacy(Container& container) {
     container.Bind<EraserProvider, IEraserProvider>();
     container.Bind<ErasureDialogAdapterFactory>();
+    container.Bind<ConsentAdapterFactory>();
     container.Bind<ErasureService, IErasureService>();
     container.Bind<PrivacyProvider, IPrivacyProvider, IPrivacyServiceInitializer, IOrbinFrameworkDisposable>();
     container.Bind<PrivacyWebAdapter, IPrivacyWebAdapter>();
     container.Bind<ConsentsService, IConsentsService>();
     container.Bind<TermsService, ITermsService>();
+    container.Bind<FevService, IFevService>();
+    container.Bind<GdprService, IGdprService>();
     container.Bind<AppTrackingTransparencyService, IAppTrackingTransparencyService>();
+    container.Bind<TcfConsentService, ITcfConsentService>();
     container.Bind<PsaService, IPsaService>();
     container.Bind<TosDialogAdapterFactory>();
     container.Bind<AttDialogAdapterFactory>();
-    container.Bind<ConsentAdapterFactory>();
-    container.Bind<TcfConsentService, ITcfConsentService>();
     container.Bind<CustomFevDialogAdapterFactory, DialogAdapterFactoryBase<IAsyncFevDialogAdapter>>();
-    container.Bind<FevService, IFevService>();
     container.Bind<CustomGdprDialogAdapterFactory, DialogAdapterFactoryBase<IAsyncGdprDialogAdapter>>();
-    container.Bind<GdprService, IGdprService>();
 }
 
 } // namespace
@@ -76,7 +76,7 @@ void OrbinHalvexInstaller::Install(Container& container) {
                    IOrbinFrameworkAddonInitializable, IOrbinFrameworkDisposable>();
     container.Bind<HalvexBillingService, IIAPProvider, IIAPServiceInitializer, IOrbinFrameworkAddonInitializable,
                    IOrbinFrameworkDisposable>();
-    container.Bind<HalvexStorage, IStorageProvider, IStorageServiceInitializer, IOrbinFrameworkDisposable>();
+    container.Bind<HalvexStorageService, IStorageProvider, IStorageServiceInitializer, IOrbinFrameworkDisposable>();
     container.Bind<BillingExceptionHandler, IBillingExceptionHandler>();
     container.Bind<SignIn::ServerRequestHandler>();
 }

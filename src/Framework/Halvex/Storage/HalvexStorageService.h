@@ -10,12 +10,12 @@ namespace Quorvane::Framework {
 
 class ISessionProvider;
 
-class HalvexStorage final : public Object,
-                            public IStorageProvider,
-                            public IStorageServiceInitializer,
-                            public IOrbinFrameworkDisposable {
+class HalvexStorageService final : public Object,
+                                   public IStorageProvider,
+                                   public IStorageServiceInitializer,
+                                   public IOrbinFrameworkDisposable {
 public:
-    explicit HalvexStorage(ISessionProvider& session) : _session(session) {}
+    explicit HalvexStorageService(ISessionProvider& session) : _session(session) {}
 
     bool IsReady() const override { return _storage != nullptr; }
     /// Skips its work when offline, when ready already, or when nobody is logged in.
