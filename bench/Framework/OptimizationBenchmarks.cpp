@@ -47,7 +47,7 @@ void FrameStatisticsOf600Samples(benchmark::State& state) {
     }
     state.counters["allocationsPerFrame"] =
         benchmark::Counter(static_cast<double>(allocated), benchmark::Counter::kAvgIterations);
-    // The log line that the calculator writes every 30 s of game time is the only thing that allocates.
+    // None: the line that the calculator logs every 30 s of game time is not even made while nobody hears it.
     state.counters["framesThatAllocated"] = static_cast<double>(framesThatAllocated);
 }
 BENCHMARK(FrameStatisticsOf600Samples)->Unit(benchmark::kMicrosecond);
