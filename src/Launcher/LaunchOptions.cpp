@@ -58,8 +58,6 @@ void AddOptions(CLI::App& parser, LaunchOptions& options) {
             "--size", [&options](const std::string& text) { options.size = ParseSize(text); },
             "The screen's size [540x960]")
         ->type_name("WxH");
-    parser.add_flag("--timings", options.timings,
-                    "Say on standard error when the first frame is shown and when the first level can be played");
     parser.add_option("LAUNCH-URL", options.launchUrl, "A deep link to start with")->type_name("")->check(CheckLink);
 }
 

@@ -26,8 +26,6 @@ struct LaunchOptions {
     std::filesystem::path configurationFile;
     Vector2Int size{540, 960};
     std::string launchUrl;
-    /// Say on standard error when the first frame is shown and when the loading screen gives way to play.
-    bool timings = false;
 };
 
 /// Gives an exit status when the program should end now: help or the version was asked for, or an option is bad.

@@ -12,12 +12,13 @@
 #include "Platform/DebugPanel/DebugPanelOverlay.h"
 #include "Platform/Haptics/SdlRumbleMotors.h"
 
+#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 namespace Quorvane {
 namespace {
 
-/// For --timings: the first frame on the screen, and the project's first scene, the loading screen, unloaded after it
+/// With --timings: the first frame on the screen, and the project's first scene, the loading screen, unloaded after it
 /// had been loaded, which is when the first level takes touches. Times count from the start of main.
 class LaunchTimings {
 public:
@@ -50,7 +51,8 @@ private:
     bool _playable = false;
 };
 
-int Play(const LaunchOptions& options, LaunchTimings::Moment launched) {
+/// `launched` is the start of main, which --timings counts from; without it, none.
+int Play(const LaunchOptions& options, std::optional<LaunchTimings::Moment> launched) {
     App app(options, std::make_shared<RealClock>());
     Runtime& engine = app.Engine();
     Window& window = engine.Add<Window>(engine, "Tuppence");
@@ -68,8 +70,8 @@ int Play(const LaunchOptions& options, LaunchTimings::Moment launched) {
 
     const Application& application = engine.Get<Application>();
     std::optional<LaunchTimings> timings;
-    if (options.timings)
-        timings.emplace(launched, engine, window);
+    if (launched)
+        timings.emplace(*launched, engine, window);
     while (!application.ExitCode()) {
         engine.RunFrame();
         if (timings)
@@ -84,9 +86,14 @@ int Play(const LaunchOptions& options, LaunchTimings::Moment launched) {
 int main(int argc, char** argv) try {
     const auto launched = std::chrono::steady_clock::now();
     Quorvane::LaunchOptions options;
-    if (const std::optional<int> status = Quorvane::ParseCommandLine(argc, argv, options))
+    bool timings = false;
+    const auto addTimings = [&timings](CLI::App& parser) {
+        parser.add_flag("--timings", timings,
+                        "Say on standard error when the first frame is shown and when the first level can be played");
+    };
+    if (const std::optional<int> status = Quorvane::ParseCommandLine(argc, argv, options, addTimings))
         return *status;
-    return Quorvane::Play(options, launched);
+    return Quorvane::Play(options, timings ? std::optional(launched) : std::nullopt);
 } catch (const std::exception& error) {
     fmt::print(stderr, "tuppence: {}\n", error.what());
     return 1;
