@@ -91,7 +91,7 @@ private:
     fs::path _path;
 };
 
-/// The game on a data folder of its own, started up to the point where a level takes touches.
+/// The shipped game through the driver.
 class Game {
 public:
     /// On a data folder of its own, or on `data`, which a game before it has left. Unless told otherwise, it starts.
@@ -159,7 +159,7 @@ Subscription GatherEachFrame(Runtime& engine) {
     return engine.OnPhase(Phase::Draw, [&engine] { benchmark::DoNotOptimize(engine.Get<RenderSystem>().Gather()); });
 }
 
-/// The main thread's processor time, which the machine's other work does not lengthen.
+/// The main thread's processor time, which the machine's other work lengthens far less than the time on the wall.
 double ThreadSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
