@@ -3,34 +3,11 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Time/Clock.h"
 #include "Framework/Optimization/FpsMonitor.h"
+#include "Support/Allocations.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <random>
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-} // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace Quorvane::Framework {
 namespace {
@@ -57,20 +34,20 @@ void FrameStatisticsOf600Samples(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         nextFrame();
-        const long long before = allocations.load(std::memory_order_relaxed);
+        const long long before = Bench::AllocationCount();
         state.ResumeTiming();
         monitor.UpdateCalculations();
         monitor.FinalizeFrameStatistics();
         benchmark::DoNotOptimize(monitor.GetFpsStats(FPSContext::Create("Gameplay")).median);
         state.PauseTiming();
-        const long long made = allocations.load(std::memory_order_relaxed) - before;
+        const long long made = Bench::AllocationCount() - before;
         allocated += made;
         framesThatAllocated += made > 0 ? 1 : 0;
         state.ResumeTiming();
     }
     state.counters["allocationsPerFrame"] =
         benchmark::Counter(static_cast<double>(allocated), benchmark::Counter::kAvgIterations);
-    // The log line that the calculator writes every 30 s of game time is the only thing that allocates.
+    // None: the line that the calculator logs every 30 s of game time is not even made while nobody hears it.
     state.counters["framesThatAllocated"] = static_cast<double>(framesThatAllocated);
 }
 BENCHMARK(FrameStatisticsOf600Samples)->Unit(benchmark::kMicrosecond);

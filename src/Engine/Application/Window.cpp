@@ -170,6 +170,7 @@ void Window::Draw() {
     if (_overlay)
         _overlay->Draw();
     _surface.Present();
+    ++_framesShown;
 }
 
 } // namespace Quorvane

@@ -29,6 +29,8 @@ public:
     SDL_Window* Handle() const { return _surface.Handle(); }
     /// Null takes it away. The overlay must be taken away before it goes.
     void SetOverlay(WindowOverlay* overlay) { _overlay = overlay; }
+    /// How many frames have been handed to the desktop.
+    std::uint64_t FramesShown() const { return _framesShown; }
 
 private:
     bool OpenUrl(const std::string& url) override;
@@ -53,6 +55,7 @@ private:
     GlSurface _surface;
     GlRenderer _renderer;
     WindowOverlay* _overlay = nullptr;
+    std::uint64_t _framesShown = 0;
     Subscription _polling;
     Subscription _drawing;
 };

@@ -1,11 +1,18 @@
 #include "Engine/Core/Object.h"
 
+#include "Engine/Core/Census.h"
+
 #include <utility>
 
 namespace Quorvane {
 
+Object::Object() {
+    ++ThreadCensus().objects;
+}
+
 Object::~Object() {
     Retire();
+    --ThreadCensus().objects;
 }
 
 CancellationToken Object::Lifetime() const {

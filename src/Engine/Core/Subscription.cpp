@@ -1,5 +1,7 @@
 #include "Engine/Core/Subscription.h"
 
+#include "Engine/Core/Census.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -20,7 +22,12 @@ ListenerSlot* ListenerList::Pass::At(std::size_t index) const {
     return slot->removed ? nullptr : slot;
 }
 
+ListenerList::~ListenerList() {
+    ThreadCensus().listeners -= static_cast<std::int64_t>(_slots.size());
+}
+
 std::uint64_t ListenerList::Add(std::unique_ptr<ListenerSlot> slot) {
+    ++ThreadCensus().listeners;
     slot->id = ++_lastId;
     _slots.push_back(std::move(slot));
     return _lastId;
@@ -49,6 +56,7 @@ void ListenerList::Sweep() {
         const std::unique_ptr<ListenerSlot> leaving = std::move(*last);
         _slots.erase(std::next(last).base());
         --_removed;
+        --ThreadCensus().listeners;
     }
 }
 

@@ -19,6 +19,10 @@ struct ListenerSlot {
 /// The part of an event that does not depend on its arguments.
 class ListenerList {
 public:
+    ListenerList() = default;
+    ListenerList(const ListenerList&) = delete;
+    ~ListenerList();
+
     /// One walk over the listeners. Removed ones keep their place, and their captures, until all walks are over.
     class Pass {
     public:

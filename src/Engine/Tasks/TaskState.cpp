@@ -1,5 +1,6 @@
 #include "Engine/Tasks/TaskState.h"
 
+#include "Engine/Core/Census.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Object.h"
@@ -18,6 +19,7 @@ void TaskState::ThrowIfFailed() const {
 }
 
 void TaskState::OnFrameMade(std::coroutine_handle<> frame, const Object* owner) {
+    ++ThreadCensus().tasks;
     _frame = frame;
     _isCoroutine = _running = true;
     if (owner && owner->IsAlive())
@@ -27,6 +29,7 @@ void TaskState::OnFrameMade(std::coroutine_handle<> frame, const Object* owner) 
 }
 
 void TaskState::OnFrameGone() {
+    --ThreadCensus().tasks;
     _frame = nullptr;
     _awaited = nullptr;
     _running = false;

@@ -42,6 +42,10 @@ std::string Format(std::string_view tag, std::string_view message) {
     return fmt::format("[{}/{}]: {}", Tag, tag, message);
 }
 
+bool IsHeard(OrbinLogLevel kind) {
+    return State().onLog || (static_cast<int>(State().level) & static_cast<int>(kind)) != 0;
+}
+
 void SetLogLevel(OrbinLogLevel /*level*/) {
     State().level = OrbinLogLevel::NONE;
 }

@@ -19,6 +19,9 @@ void Log(std::string_view tag, std::string_view message);
 void LogWarning(std::string_view tag, std::string_view message);
 void LogError(std::string_view tag, std::string_view message);
 std::string Format(std::string_view tag, std::string_view message);
+/// Whether a line of this kind goes anywhere, to the hook or past the level: a line that costs work to make can be
+/// left unmade.
+bool IsHeard(OrbinLogLevel kind);
 
 /// Selects NONE whatever it is given, which leaves the hook as the only listener. Until then the level is ERROR.
 void SetLogLevel(OrbinLogLevel level);

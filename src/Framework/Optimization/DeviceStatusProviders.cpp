@@ -37,7 +37,7 @@ BatteryStatus BatteryStatusOf(int index) {
 
 AndroidDeviceStatusProvider::AndroidDeviceStatusProvider(const Platform::PlatformClasses* classes,
                                                          BatteryFallback fallback)
-    : _classes(classes), _fallback(std::move(fallback)) {
+    : _classes(classes), _names{.className = Platform::DeviceStatusPlugin::ClassName}, _fallback(std::move(fallback)) {
     try {
         if (!_classes)
             throw Platform::PlatformError("ClassNotFoundException", Platform::DeviceStatusPlugin::ClassName);
@@ -64,7 +64,7 @@ void AndroidDeviceStatusProvider::Initialize() {
 
 template <class Result>
 Result AndroidDeviceStatusProvider::Call(const std::string& method) const {
-    return _classes->CallStatic<Result>(Platform::DeviceStatusPlugin::ClassName, method);
+    return _classes->CallStatic<Result>(_names.className, method);
 }
 
 DeviceStatus AndroidDeviceStatusProvider::GetDeviceStatus() {
@@ -80,7 +80,7 @@ ThermalState AndroidDeviceStatusProvider::GetThermalState() {
     if (!_isPluginAvailable)
         return ThermalState::Unknown;
     try {
-        return ThermalStateOf(Call<int>("GetThermalStatus"));
+        return ThermalStateOf(Call<int>(_names.thermalStatus));
     } catch (const std::exception& error) {
         OrbinLog::LogError(Tag, std::string("Error in GetThermalState: ") + error.what());
         return ThermalState::Unknown;
@@ -90,7 +90,7 @@ ThermalState AndroidDeviceStatusProvider::GetThermalState() {
 float AndroidDeviceStatusProvider::GetBatteryLevel() {
     if (_isPluginAvailable) {
         try {
-            return Call<float>("GetBatteryLevel");
+            return Call<float>(_names.batteryLevel);
         } catch (const std::exception& error) {
             OrbinLog::LogError(Tag, std::string("Error in GetBatteryLevel: ") + error.what());
         }
@@ -102,7 +102,7 @@ float AndroidDeviceStatusProvider::GetBatteryLevel() {
 BatteryStatus AndroidDeviceStatusProvider::GetBatteryStatus() {
     if (_isPluginAvailable) {
         try {
-            return BatteryStatusOf(Call<int>("GetBatteryStatus") - 2);
+            return BatteryStatusOf(Call<int>(_names.batteryStatus) - 2);
         } catch (const std::exception& error) {
             OrbinLog::LogError(Tag, std::string("Error in GetBatteryStatus: ") + error.what());
         }
@@ -116,7 +116,7 @@ PowerMode AndroidDeviceStatusProvider::GetPowerMode() {
     if (!_isPluginAvailable)
         return PowerMode::Normal;
     try {
-        return Call<bool>("IsLowPowerMode") ? PowerMode::LowPower : PowerMode::Normal;
+        return Call<bool>(_names.lowPowerMode) ? PowerMode::LowPower : PowerMode::Normal;
     } catch (const std::exception& error) {
         OrbinLog::LogError(Tag, std::string("Error in GetPowerMode: ") + error.what());
         return PowerMode::Normal;

@@ -46,10 +46,20 @@ public:
     PowerMode GetPowerMode() override;
 
 private:
+    /// The names that a reading hands to the platform, made once, so that a reading allocates nothing.
+    struct Names {
+        std::string className;
+        std::string thermalStatus = "GetThermalStatus";
+        std::string batteryLevel = "GetBatteryLevel";
+        std::string batteryStatus = "GetBatteryStatus";
+        std::string lowPowerMode = "IsLowPowerMode";
+    };
+
     template <class Result>
     Result Call(const std::string& method) const;
 
     const Platform::PlatformClasses* _classes;
+    Names _names;
     BatteryFallback _fallback;
     bool _isPluginAvailable = false;
     bool _isInitialized = false;

@@ -132,6 +132,8 @@ void FPSCalculator::RecalculatePercentiles() {
 }
 
 void FPSCalculator::LogStatistics() {
+    if (!OrbinLog::IsHeard(OrbinLogLevel::DEBUG))
+        return;
     if (_averageDirty)
         RecalculateAverageAndExtremes();
     if (_medianDirty)

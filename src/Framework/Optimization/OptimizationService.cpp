@@ -171,12 +171,15 @@ void OptimizationService::TickParts() {
 
 void OptimizationService::Decide(const OptimizationConfigData& data) {
     const DeviceStatus status = _deviceMonitor->GetCurrentStatus();
-    const std::vector<FPSContext> contexts = data.AutoQualityDecisionFPSContexts();
-    const float fps = _fpsMonitor->GetWorstMedianFps(contexts);
+    if (data.autoQualityDecisionContexts != _decisionNames) {
+        _decisionNames = data.autoQualityDecisionContexts;
+        _decisionContexts = data.AutoQualityDecisionFPSContexts();
+    }
+    const float fps = _fpsMonitor->GetWorstMedianFps(_decisionContexts);
     if (fps == FpsMonitor::NoData ||
         !_qualityAdjuster->ShouldOptimizeQuality(fps, status, _currentTime - _qualityAdjuster->LastAdjustmentTime()))
         return;
-    OrbinLog::Log(Tag, "Optimizing quality based on FPS data from " + JoinedNames(contexts));
+    OrbinLog::Log(Tag, "Optimizing quality based on FPS data from " + JoinedNames(_decisionContexts));
     _qualityAdjuster->OptimizeQuality(fps, status);
     _fpsMonitor->ResetAllCalculators();
 }

@@ -84,6 +84,9 @@ private:
     std::unique_ptr<QualityAdjuster> _qualityAdjuster;
     std::vector<Subscription> _deviceSubscriptions;
     std::unordered_set<FPSContext> _adjustmentContexts;
+    // Those of the remote record, made again only when it names others, since a decision should allocate nothing.
+    std::vector<std::string> _decisionNames;
+    std::vector<FPSContext> _decisionContexts;
     double _nextDecisionTime = 0;
     double _nextDeviceCheckTime = 0;
     double _currentTime = 0;

@@ -115,12 +115,12 @@ AdUnitState DesktopAdMediationSdk::State(AdKind kind, const std::string& adUnit)
 }
 
 DesktopAdMediationSdk::Unit* DesktopAdMediationSdk::Find(AdKind kind, const std::string& adUnit) {
-    const auto found = _units.find({kind, adUnit});
+    const auto found = _units.find(KeyOrder::View{kind, adUnit});
     return found == _units.end() ? nullptr : &found->second;
 }
 
 const DesktopAdMediationSdk::Unit* DesktopAdMediationSdk::Find(AdKind kind, const std::string& adUnit) const {
-    const auto found = _units.find({kind, adUnit});
+    const auto found = _units.find(KeyOrder::View{kind, adUnit});
     return found == _units.end() ? nullptr : &found->second;
 }
 

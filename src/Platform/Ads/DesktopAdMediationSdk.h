@@ -105,6 +105,13 @@ private:
         Handle<SceneObject> view;
     };
     using Key = std::pair<AdKind, std::string>;
+    /// Orders keys by kind, then ad unit, and finds one without copying the unit's name, as a banner's refresh does.
+    struct KeyOrder {
+        using is_transparent = void;
+        using View = std::pair<AdKind, std::string_view>;
+        static View Of(const auto& key) { return {key.first, key.second}; }
+        bool operator()(const auto& left, const auto& right) const { return Of(left) < Of(right); }
+    };
 
     AdEvents& EventsOf(AdKind kind) { return _events.at(static_cast<std::size_t>(kind)); }
     Unit* Find(AdKind kind, const std::string& adUnit);
@@ -145,7 +152,7 @@ private:
     Event<const AdSdkConfiguration&> _initializedEvent;
 
     std::array<AdEvents, 5> _events;
-    std::map<Key, Unit> _units;
+    std::map<Key, Unit, KeyOrder> _units;
     std::uint64_t _lives = 0;
     std::map<std::string, AdUnitScript> _scripts;
     bool _fullScreenShowing = false;

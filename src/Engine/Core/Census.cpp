@@ -1,0 +1,10 @@
+#include "Engine/Core/Census.h"
+
+namespace Quorvane {
+
+Census& ThreadCensus() {
+    thread_local Census census;
+    return census;
+}
+
+} // namespace Quorvane
