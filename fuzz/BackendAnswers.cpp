@@ -1,0 +1,70 @@
+// The backend's answers, read by the client library as it reads each kind: every reader takes any body, and either
+// reads it or refuses it with a DataError. A player's data that was read writes and reads back unchanged.
+#include "HalvexClient/Assets/Assets.h"
+#include "HalvexClient/Billing/BillingWire.h"
+#include "HalvexClient/Consents/Consents.h"
+#include "HalvexClient/Privacy/Eraser.h"
+#include "HalvexClient/Session/PlayerRecords.h"
+#include "Support/Fuzzing.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+using namespace Quorvane;
+using namespace Quorvane::Veltra::Halvex;
+
+namespace {
+
+void CheckPlayer(const JsonReader& record) {
+    const PlayerRecord player = PlayerRecord::Read(record);
+    const Json written{{"data", player.data.ToJson()}};
+    Fuzzing::Require(PlayerRecord::Read(JsonReader(written)).data == player.data,
+                     "a player's data writes and reads back unchanged");
+}
+
+void ReadCatalog(const JsonReader& answer) {
+    for (const auto& [name, info] : Assets::ReadCatalog(answer)) {
+        Fuzzing::Require(name == info.name && !name.empty() && !name.starts_with('/') && name.find("..") != 0,
+                         "an asset's name stays inside the folder");
+    }
+}
+
+/// Each as the client reads the body of its answer.
+const std::function<void(const JsonReader&)> Readers[] = {
+    [](const JsonReader& answer) { CheckPlayer(answer.Member("player")); },
+    [](const JsonReader& answer) {
+        for (const auto& [id, record] : answer.Member("players").Members())
+            CheckPlayer(record);
+    },
+    [](const JsonReader& answer) { answer.Member("playerId").AsString(); },
+    [](const JsonReader& answer) {
+        for (const JsonReader& product : answer.Member("products").Elements())
+            BillingWire::ReadProduct(product);
+        for (const JsonReader& campaign : answer.Member("campaigns").Elements())
+            BillingWire::ReadCampaign(campaign);
+    },
+    [](const JsonReader& answer) { BillingWire::ReadWallet(answer); },
+    [](const JsonReader& answer) { BillingWire::ReadDetails(answer.Member("purchase")); },
+    [](const JsonReader& answer) { BillingWire::ReadItems(answer.Member("consumed")); },
+    ReadCatalog,
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Fuzzing::Engine();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Response response;
+    response.result = HttpResult::Success;
+    response.status = 200;
+    response.body = Fuzzing::TextOf(data, size);
+    for (const auto& read : Readers)
+        response.Read(read);
+    Fuzzing::Accepts<DataError>([&] { ReadConsents(response.body); });
+    Fuzzing::Accepts<DataError>([&] { ParseErasure(response.body); });
+    return 0;
+}
