@@ -89,6 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // It has taken the link of the run before as its launch link.
     heard = analytics.reports = 0;
     application.ActivateDeepLink(link);
+    Fuzzing::RequireNothingUnhandled();
 
     const std::optional<Url> url = Url::Parse(link);
     Fuzzing::Require(heard == analytics.reports && heard == (url ? 1 : 0), "a link that parses is heard once");

@@ -44,6 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     HalvexAppConfiguration configuration(nullptr, preferences, engine.GetTime());
     Fuzzing::Require(configuration.PreLoadInitAsync().IsDone() && configuration.IsReady(),
                      "without a session the configuration comes from the cache at once");
+    Fuzzing::RequireNothingUnhandled();
 
     CheckEntry<OrbinFrameworkConfigData>(configuration, "OrbinFrameworkConfigData");
     if (const auto setup = CheckEntry<OrbinStandardSetupConfigData>(configuration, "OrbinStandardSetupConfigData")) {

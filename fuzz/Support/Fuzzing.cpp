@@ -30,4 +30,8 @@ void Require(bool holds, std::string_view what) {
     std::abort();
 }
 
+void RequireNothingUnhandled() {
+    Require(Engine().GetLog().UnhandledErrorCount() == 0, "no error went unhandled");
+}
+
 } // namespace Quorvane::Fuzzing

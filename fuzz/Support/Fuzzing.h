@@ -21,6 +21,10 @@ Runtime& Engine();
 /// Prints what failed and aborts, so that libFuzzer keeps the input.
 void Require(bool holds, std::string_view what);
 
+/// Fails unless the engine's log is free of errors that nothing handled. What the engine guards, such as a listener of
+/// an event, it logs in place of letting through.
+void RequireNothingUnhandled();
+
 /// The input as text.
 inline std::string_view TextOf(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
