@@ -1,5 +1,6 @@
 // The backend's answers, read by the client library as it reads each kind: every reader takes any body, and either
-// reads it or refuses it with a DataError. A player's data that was read writes and reads back unchanged.
+// reads it or refuses it with a DataError, which Response::Read turns into a failed read. A player's data that was
+// read writes and reads back unchanged.
 #include "HalvexClient/Assets/Assets.h"
 #include "HalvexClient/Billing/BillingWire.h"
 #include "HalvexClient/Consents/Consents.h"
@@ -58,13 +59,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Response response;
-    response.result = HttpResult::Success;
-    response.status = 200;
-    response.body = Fuzzing::TextOf(data, size);
+    const std::string_view body = Fuzzing::TextOf(data, size);
+    Fuzzing::Accepts<DataError>([&] { ReadConsents(body); });
+    Fuzzing::Accepts<DataError>([&] { ParseErasure(body); });
+    // Parsed once for all the others, as Response::Read would parse it for each.
+    std::shared_ptr<const Json> document;
+    if (!Fuzzing::Accepts<DataError>([&] { document = JSON::Parse(body); }))
+        return 0;
     for (const auto& read : Readers)
-        response.Read(read);
-    Fuzzing::Accepts<DataError>([&] { ReadConsents(response.body); });
-    Fuzzing::Accepts<DataError>([&] { ParseErasure(response.body); });
+        Fuzzing::Accepts<DataError>([&] { read(JsonReader(*document)); });
     return 0;
 }
