@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <filesystem>
 
 using namespace Quorvane;
 using namespace Quorvane::Veltra::Halvex;
@@ -26,7 +27,8 @@ void CheckPlayer(const JsonReader& record) {
 
 void ReadCatalog(const JsonReader& answer) {
     for (const auto& [name, info] : Assets::ReadCatalog(answer)) {
-        Fuzzing::Require(name == info.name && !name.empty() && !name.starts_with('/') && name.find("..") != 0,
+        const std::filesystem::path path(name);
+        Fuzzing::Require(name == info.name && path.is_relative() && std::ranges::count(path, "..") == 0,
                          "an asset's name stays inside the folder");
     }
 }
