@@ -66,8 +66,13 @@ std::optional<Url> Url::Parse(std::string_view text) {
     const std::unique_ptr<UriUriA, decltype(&uriFreeUriMembersA)> cleanUp(&uri, uriFreeUriMembersA);
     if (!uri.scheme.first || uriNormalizeSyntaxA(&uri) != URI_SUCCESS)
         return std::nullopt;
-    return Url{TextOf(uri), TextOf(uri.scheme), TextOf(uri.hostText), TextOf(uri.portText),
-               PathOf(uri), TextOf(uri.query),  TextOf(uri.fragment)};
+    Url url{TextOf(uri), TextOf(uri.scheme), TextOf(uri.hostText), TextOf(uri.portText),
+            PathOf(uri), TextOf(uri.query),  TextOf(uri.fragment)};
+    // Without an authority, a path that normalising has left with two slashes in front would read as a host, as in
+    // "x:.//evil"; "/." keeps it a path.
+    if (const std::size_t start = url.scheme.size() + 1; !uri.hostText.first && url.text.compare(start, 2, "//") == 0)
+        url.text.insert(start, "/.");
+    return url;
 }
 
 bool Url::IsLoopback() const {

@@ -12,6 +12,11 @@ struct Overload : Callbacks... {
     using Callbacks::operator()...;
 };
 
+/// A text may come from outside, as a link does, and bytes that are no UTF-8 are replaced, not refused.
+std::string Quoted(const std::string& text) {
+    return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 } // namespace
 
 std::string JsonText(const AnalyticsValue& value) {
@@ -20,7 +25,7 @@ std::string JsonText(const AnalyticsValue& value) {
                  [](bool held) -> std::string { return held ? "true" : "false"; },
                  [](int held) { return std::to_string(held); }, [](std::int64_t held) { return std::to_string(held); },
                  [](float held) { return JsonNumberText(held); }, [](double held) { return JsonNumberText(held); },
-                 [](const std::string& held) { return Json(held).dump(); }},
+                 [](const std::string& held) { return Quoted(held); }},
         value);
 }
 
@@ -43,7 +48,7 @@ std::string ObjectText(const AnalyticsParameters& parameters) {
     for (const auto& [key, value] : parameters) {
         if (text.size() > 1)
             text += ',';
-        text += Json(key).dump() + ':' + JsonText(value);
+        text += Quoted(key) + ':' + JsonText(value);
     }
     return text + '}';
 }

@@ -50,20 +50,6 @@ bool HasHash(const fs::path& file, std::string_view hash) {
     return actual && Strings::EqualsIgnoringCase(*actual, hash);
 }
 
-Assets::Catalog ReadCatalog(const JsonReader& answer) {
-    Assets::Catalog catalog;
-    for (const JsonReader& entry : answer.Member("assets").Elements()) {
-        AssetsInfo info{MemberOr<std::string>(entry, "name"), MemberOr<std::string>(entry, "hash"),
-                        MemberOr<std::string>(entry, "cdnUrl"), MemberOr<std::int64_t>(entry, "size"),
-                        MemberOr<std::int64_t>(entry, "modified")};
-        if (RelativePathOf(info.name))
-            catalog.emplace(info.name, std::move(info));
-        else
-            LogWarning("An asset of the catalog is left out, as its name leads out of the asset folder.");
-    }
-    return catalog;
-}
-
 /// Removes the files below the folder that the catalog does not name, and gives their names.
 Assets::Names RemoveUnlisted(const fs::path& folder, const Assets::Catalog& catalog) {
     Assets::Names unlisted;
@@ -129,6 +115,20 @@ private:
 };
 
 } // namespace
+
+Assets::Catalog Assets::ReadCatalog(const JsonReader& answer) {
+    Assets::Catalog catalog;
+    for (const JsonReader& entry : answer.Member("assets").Elements()) {
+        AssetsInfo info{MemberOr<std::string>(entry, "name"), MemberOr<std::string>(entry, "hash"),
+                        MemberOr<std::string>(entry, "cdnUrl"), MemberOr<std::int64_t>(entry, "size"),
+                        MemberOr<std::int64_t>(entry, "modified")};
+        if (RelativePathOf(info.name))
+            catalog.emplace(info.name, std::move(info));
+        else
+            LogWarning("An asset of the catalog is left out, as its name leads out of the asset folder.");
+    }
+    return catalog;
+}
 
 struct Assets::Progress {
     ProgressCallback callback;

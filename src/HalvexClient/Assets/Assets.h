@@ -49,6 +49,10 @@ public:
     /// Nothing unless the asset has been downloaded.
     std::optional<std::filesystem::path> Get(const std::string& name) const;
 
+    /// The catalog's answer, without the entries whose names lead out of the folder. Throws DataError for an answer of
+    /// another shape.
+    static Catalog ReadCatalog(const JsonReader& answer);
+
 private:
     struct Failure {
         ErrorCode code;

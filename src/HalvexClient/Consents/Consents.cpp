@@ -62,15 +62,6 @@ ConsentsConsent ReadConsent(const JsonReader& consent) {
     return read;
 }
 
-/// Throws DataError when the text is no list of consents.
-std::vector<ConsentsConsent> ReadConsents(std::string_view text) {
-    std::vector<ConsentsConsent> consents;
-    const std::shared_ptr<const Json> document = ParseJsonDocument(text);
-    std::ranges::transform(JsonReader(*document).Member("consents").Elements(), std::back_inserter(consents),
-                           ReadConsent);
-    return consents;
-}
-
 void Remember(const std::vector<ConsentsConsent>& consents) {
     ConsentCache& cache = Cache();
     cache.loaded = true;
@@ -93,6 +84,14 @@ std::optional<std::vector<ConsentsConsent>> Stored(const std::string& key) {
 }
 
 } // namespace
+
+std::vector<ConsentsConsent> ReadConsents(std::string_view text) {
+    std::vector<ConsentsConsent> consents;
+    const std::shared_ptr<const Json> document = ParseJsonDocument(text);
+    std::ranges::transform(JsonReader(*document).Member("consents").Elements(), std::back_inserter(consents),
+                           ReadConsent);
+    return consents;
+}
 
 void Consents::GetConsents(std::optional<std::string> locale, ConsentsSuccessCallback onSuccess,
                            ErrorCallback onError) {

@@ -52,6 +52,9 @@ private:
     std::optional<std::string> _locale;
 };
 
+/// The consents of an answer, or of what was stored of one. Throws DataError when the text is no list of consents.
+std::vector<ConsentsConsent> ReadConsents(std::string_view text);
+
 /// The consent that governs the feature.
 std::string_view ConsentIdOf(ConsentsFev feature);
 

@@ -15,6 +15,16 @@ TEST(Url, IsSplitAndNormalised) {
         EXPECT_FALSE(Url::Parse(text)) << text;
 }
 
+TEST(Url, NormalisingLeavesNoPathThatReadsAsAHost) {
+    for (const char* text : {"tuppence:.///O", "tuppence:/.//x/y", "tuppence:/..//x", "x:///a"}) {
+        const Url url = Url::Parse(text).value();
+        const Url again = Url::Parse(url.text).value();
+        EXPECT_EQ(std::tie(again.text, again.host, again.path), std::tie(url.text, url.host, url.path)) << text;
+    }
+    EXPECT_EQ(Url::Parse("tuppence:.///O").value().text, "tuppence:/.//O");
+    EXPECT_EQ(Url::Parse("tuppence:/..//x").value().host, "");
+}
+
 TEST(Url, LoopbackIsNotFooledByNames) {
     for (const char* text : {"http://127.0.0.1:80/", "http://127.9.9.9", "http://[::1]/", "http://LOCALHOST"})
         EXPECT_TRUE(Url::Parse(text).value().IsLoopback()) << text;

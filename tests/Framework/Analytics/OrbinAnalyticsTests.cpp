@@ -31,6 +31,17 @@ TEST_F(AnalyticsTest, AnEventReachesEverySinkWithJsonTextsAndWithoutItsEmptyPara
               1);
 }
 
+TEST_F(AnalyticsTest, ATextThatIsNoUtf8ReachesEverySinkWithItsBadBytesReplaced) {
+    StartUp();
+    // As a deep link hands on the link that the game was opened with.
+    Analytics().TrackEvent("deep_link_activate", {{"dl_url", std::string("tuppence://x/\xff")}});
+
+    EXPECT_EQ(GameEvents().back(), "{\"call\":\"design\",\"name\":\"deep_link_activate\","
+                                   "\"fields\":{\"dl_url\":\"\\\"tuppence://x/\xEF\xBF\xBD\\\"\"}}");
+    EXPECT_EQ(backend.calls.back(), "deep_link_activate {\"dl_url\":\"\\\"tuppence://x/\xEF\xBF\xBD\\\"\"}");
+    EXPECT_EQ(TakeUnhandledErrors(), 0);
+}
+
 TEST_F(AnalyticsTest, AnEventWithoutANameIsStillSent) {
     StartUp();
     Analytics().TrackEvent("");
