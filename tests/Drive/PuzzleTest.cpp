@@ -16,16 +16,18 @@ void PuzzleTest::Play(std::string_view level) {
     Launch(_folder->Write("board.json", level));
 }
 
-void PuzzleTest::PlayShipped() {
+void PuzzleTest::PlayShipped(const std::filesystem::path& configuration) {
     TearDown();
     if (!_folder)
         _folder.emplace();
-    Launch({});
+    Launch({}, configuration);
 }
 
-void PuzzleTest::Launch(const std::filesystem::path& levelFile) {
+void PuzzleTest::Launch(const std::filesystem::path& levelFile, const std::filesystem::path& configuration) {
     _driver.emplace(
-        DriverOptions{.launch = {.dataFolder = _folder->Path() / "data"}, .seed = 1, .levelFile = levelFile});
+        DriverOptions{.launch = {.dataFolder = _folder->Path() / "data", .configurationFile = configuration},
+                      .seed = 1,
+                      .levelFile = levelFile});
     _hand.emplace(Engine());
     Do("start");
 }
