@@ -16,11 +16,13 @@ struct Overload : Callbacks... {
 
 std::string JsonText(const AnalyticsValue& value) {
     return std::visit(
-        Overload{[](std::monostate) -> std::string { return "null"; },
-                 [](bool held) -> std::string { return held ? "true" : "false"; },
-                 [](int held) { return std::to_string(held); }, [](std::int64_t held) { return std::to_string(held); },
-                 [](float held) { return JsonNumberText(held); }, [](double held) { return JsonNumberText(held); },
-                 [](const std::string& held) { return Json(held).dump(); }},
+        Overload{
+            [](std::monostate) -> std::string { return "null"; },
+            [](bool held) -> std::string { return held ? "true" : "false"; },
+            [](int held) { return std::to_string(held); }, [](std::int64_t held) { return std::to_string(held); },
+            [](float held) { return JsonNumberText(held); }, [](double held) { return JsonNumberText(held); },
+            // A text can come from a damaged save or a device: bytes that are no UTF-8 go out replaced.
+            [](const std::string& held) { return Json(held).dump(-1, ' ', false, Json::error_handler_t::replace); }},
         value);
 }
 
