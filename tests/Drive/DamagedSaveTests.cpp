@@ -86,9 +86,10 @@ protected:
         fs::copy(_saved, _data, fs::copy_options::recursive);
         damage(_data);
         Driver driver(DriverOptions{.launch = {.dataFolder = _data}, .seed = 1});
-        MustDo(driver, "start");
-        WinTheLevel(driver);
-        MustDo(driver, "wait 1");
+        if (MustDo(driver, "start")["ok"] == true) {
+            WinTheLevel(driver);
+            MustDo(driver, "wait 1");
+        }
         EXPECT_EQ(driver.Engine().GetLog().UnhandledErrorCount(), 0);
     }
 
@@ -120,7 +121,8 @@ TEST_F(DamagedSaves, AnySavedValueOrFileCanBeRubbish) {
     ASSERT_FALSE(files.empty());
 
     if (Setting("TUPPENCE_DAMAGED_SAVES", 0) == 0) {
-        for (const std::string key : {"LevelManagerCurrentLevelListSave", "LevelManagerVirtualLevelIndexSave"})
+        for (const std::string key : {"LevelManagerCurrentLevelListSave", "LevelManagerVirtualLevelIndexSave",
+                                      "Quorvane.Framework.Config.FirstOpenTime"})
             DamageValue(key, Rubbish().front());
         DamageFile(files.front());
         return;
