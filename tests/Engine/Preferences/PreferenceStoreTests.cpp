@@ -78,6 +78,17 @@ TEST_F(PreferenceStoreTest, SetsEachDamagedFileAside) {
     EXPECT_EQ(Open().GetInt("fresh"), 1);
 }
 
+TEST_F(PreferenceStoreTest, ACountStopsAtTheLargestIntAndStartsFromNothingOverAnotherType) {
+    PreferenceStore store = Open();
+    store.SetInt("most", std::numeric_limits<int>::max());
+    store.SetString("text", "12");
+    EXPECT_EQ(store.Increment("most"), std::numeric_limits<int>::max());
+    EXPECT_EQ(store.Increment("text"), 1);
+    EXPECT_EQ(store.Increment("new"), 1);
+    EXPECT_EQ(store.Increment("new"), 2);
+    EXPECT_EQ(store.GetInt("new"), 2);
+}
+
 TEST_F(PreferenceStoreTest, AnIntegerBeyondAnIntInTheFileReadsAsTheNearestInt) {
     Open().SetInt("huge", 1);
     sqlite3* database = nullptr;
