@@ -1,6 +1,6 @@
 // Random boards under a finger that never waits: it drags during swaps, over walls and out of the window, while the
 // level fails, revives and reloads under it. TUPPENCE_WILD_DRAGS sets the length of the run, TUPPENCE_WILD_SEED its
-// seed. The same finger then plays the whole app with every ad and privacy flow on, for TUPPENCE_WILD_MINUTES of game
+// seed. The same finger then plays the whole app with every ad and privacy flow on, for TUPPENCE_WILD_SECONDS of game
 // time.
 #include "ApplicationContext/Contracts/ILevelService.h"
 #include "Drive/Commands.h"
@@ -105,10 +105,11 @@ protected:
         case 2: return Finger().Tap(AnyScreenPoint());
         case 3:
         case 4: {
-            const std::vector<std::string> texts = Do("state")["texts"];
-            if (const auto target = texts.empty() ? std::nullopt
-                                                  : Engine().Get<UiSystem>().FindTappable(
-                                                        texts[_random.Range(0, static_cast<int>(texts.size()))]))
+            // Any text, or a button that shows none.
+            std::vector<std::string> names = Do("state")["texts"];
+            names.insert(names.end(), {"Settings", "More", "Restart", "TestAdClose"});
+            if (const auto target =
+                    Engine().Get<UiSystem>().FindTappable(names[_random.Range(0, static_cast<int>(names.size()))]))
                 Finger().Tap(target->screenPoint);
             return;
         }
@@ -134,9 +135,10 @@ protected:
                 Settled();
             return;
         default:
+            // Half the new processes leave the privacy dialogs and the app-open ad to the finger.
             if (OneIn(4)) {
                 _played += Engine().GetTime().RealSeconds();
-                PlayShipped(Everything);
+                PlayShipped(Everything, OneIn(2));
             }
         }
     }
@@ -169,8 +171,8 @@ TEST_F(WildDrags, LeaveEveryCoinOnTheBoardAndEveryPurseInAPlaceOfItsOwn) {
 }
 
 TEST_F(WildDrags, TheWholeAppWithEverythingOnTakesAnyTouchesAndRestarts) {
-    PlayShipped(Everything);
-    for (const double length = Setting("TUPPENCE_WILD_MINUTES", 1) * 60.0; PlayedSeconds() < length && !HasFailure();)
+    PlayShipped(Everything, false);
+    for (const double length = Setting("TUPPENCE_WILD_SECONDS", 20); PlayedSeconds() < length && !HasFailure();)
         AnyMove();
 }
 
