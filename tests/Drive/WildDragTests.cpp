@@ -172,7 +172,7 @@ TEST_F(WildDrags, LeaveEveryCoinOnTheBoardAndEveryPurseInAPlaceOfItsOwn) {
 
 TEST_F(WildDrags, TheWholeAppWithEverythingOnTakesAnyTouchesAndRestarts) {
     PlayShipped(Everything, false);
-    for (const double length = Setting("TUPPENCE_WILD_SECONDS", 20); PlayedSeconds() < length && !HasFailure();)
+    for (const double length = Setting("TUPPENCE_WILD_SECONDS", 60); PlayedSeconds() < length && !HasFailure();)
         AnyMove();
 }
 
