@@ -1,8 +1,11 @@
 #include "Drive/Commands.h"
 
+#include "Engine/Text/Numbers.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace Quorvane::Testing {
 
@@ -24,6 +27,11 @@ bool WaitToShow(Driver& driver, std::string_view text, int seconds) {
         MustDo(driver, "wait 1");
     }
     return false;
+}
+
+int Setting(const char* variable, int usual) {
+    const char* text = std::getenv(variable);
+    return text ? ParseInteger<int>(text).value() : usual;
 }
 
 } // namespace Quorvane::Testing

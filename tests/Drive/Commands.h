@@ -18,4 +18,7 @@ std::vector<std::string> VisibleTexts(Driver& driver);
 /// Waits, a second at a time, for a visible text that holds this one.
 [[nodiscard]] bool WaitToShow(Driver& driver, std::string_view text, int seconds = 60);
 
+/// The number in that environment variable, which lengthens a run that is short in the suite.
+int Setting(const char* variable, int usual);
+
 } // namespace Quorvane::Testing

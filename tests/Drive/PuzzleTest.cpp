@@ -16,18 +16,22 @@ void PuzzleTest::Play(std::string_view level) {
     Launch(_folder->Write("board.json", level));
 }
 
-void PuzzleTest::PlayShipped() {
+void PuzzleTest::PlayShipped(const std::filesystem::path& configuration, bool start) {
     TearDown();
     if (!_folder)
         _folder.emplace();
-    Launch({});
+    Launch({}, configuration, start);
 }
 
-void PuzzleTest::Launch(const std::filesystem::path& levelFile) {
+void PuzzleTest::Launch(const std::filesystem::path& levelFile, const std::filesystem::path& configuration,
+                        bool start) {
     _driver.emplace(
-        DriverOptions{.launch = {.dataFolder = _folder->Path() / "data"}, .seed = 1, .levelFile = levelFile});
+        DriverOptions{.launch = {.dataFolder = _folder->Path() / "data", .configurationFile = configuration},
+                      .seed = 1,
+                      .levelFile = levelFile});
     _hand.emplace(Engine());
-    Do("start");
+    if (start)
+        Do("start");
 }
 
 void PuzzleTest::TearDown() {

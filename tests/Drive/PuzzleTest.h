@@ -32,8 +32,9 @@ protected:
 
     /// Starts a new game on the level with this text, and runs until it takes touches.
     void Play(std::string_view level);
-    /// The same on the shipped levels. A second call goes on from the saves of the first, as a new process would.
-    void PlayShipped();
+    /// The same on the shipped levels, with the remote configuration of that file if one is given. A second call goes
+    /// on from the saves of the first, as a new process would. With `start` false it only launches.
+    void PlayShipped(const std::filesystem::path& configuration = {}, bool start = true);
     /// Fails the test if an error went unhandled.
     void TearDown() override;
 
@@ -54,6 +55,7 @@ protected:
         return _driver->GetBoard().Services()->Resolve<T>();
     }
     Runtime& Engine() { return _driver->Engine(); }
+    const Board& GetBoard() const { return _driver->GetBoard(); }
     /// For touches that no command makes.
     Hand& Finger() { return *_hand; }
     Vector2 Over(Cell cell) const { return _driver->GetBoard().ScreenPointOf(cell); }
@@ -66,7 +68,8 @@ protected:
     static Cell PivotOf(const State& purse) { return {purse["cells"][0][0], purse["cells"][0][1]}; }
 
 private:
-    void Launch(const std::filesystem::path& levelFile);
+    void Launch(const std::filesystem::path& levelFile, const std::filesystem::path& configuration = {},
+                bool start = true);
 
     std::optional<TemporaryFolder> _folder;
     std::optional<Driver> _driver;

@@ -1,23 +1,19 @@
 // Random boards under a finger that never waits: it drags during swaps, over walls and out of the window, while the
 // level fails, revives and reloads under it. TUPPENCE_WILD_DRAGS sets the length of the run, TUPPENCE_WILD_SEED its
-// seed.
+// seed. The same finger then plays the whole app with every ad and privacy flow on, for TUPPENCE_WILD_SECONDS of game
+// time.
 #include "ApplicationContext/Contracts/ILevelService.h"
+#include "Drive/Commands.h"
 #include "Drive/PuzzleTest.h"
 #include "Engine/Application/Screen.h"
 #include "Engine/Core/Random.h"
-#include "Engine/Text/Numbers.h"
+#include "Engine/Time/Time.h"
+#include "Engine/UI/UiSystem.h"
 #include "GameDesign/CellSet.h"
 #include "Systems/_Game/ShapeSystem/Shape.h"
 
-#include <cstdlib>
-
 namespace Quorvane::Testing {
 namespace {
-
-int Setting(const char* variable, int usual) {
-    const char* text = std::getenv(variable);
-    return text ? ParseInteger<int>(text).value() : usual;
-}
 
 class WildDrags : public PuzzleTest {
 protected:
@@ -95,12 +91,69 @@ protected:
         }
     }
 
+    /// Anywhere on the screen, or a little beyond it.
+    Vector2 AnyScreenPoint() {
+        const Vector2 screen(Engine().Get<Screen>().Size());
+        return screen * Vector2{_random.Range(-0.1f, 1.1f), _random.Range(-0.1f, 1.1f)};
+    }
+
+    /// A tap, a drag, a trip to the background or a new process, as a restless player makes them.
+    void AnyMove() {
+        switch (_random.Range(0, 12)) {
+        case 0:
+        case 1:
+        case 2: return Finger().Tap(AnyScreenPoint());
+        case 3:
+        case 4: {
+            // Any text, or a button that shows none.
+            std::vector<std::string> names = Do("state")["texts"];
+            names.insert(names.end(), {"Settings", "More", "Restart", "TestAdClose"});
+            if (const auto target =
+                    Engine().Get<UiSystem>().FindTappable(names[_random.Range(0, static_cast<int>(names.size()))]))
+                Finger().Tap(target->screenPoint);
+            return;
+        }
+        case 5:
+        case 6:
+        case 7: {
+            const State purses = Do("state")["purses"];
+            if (purses.empty())
+                return;
+            Finger().Press(Over(PivotOf(purses[_random.Range(0, static_cast<int>(purses.size()))])));
+            for (int strokes = _random.Range(1, 4); strokes > 0; --strokes)
+                Finger().MoveTo(AnyScreenPoint(), _random.Range(0.0f, 0.4f));
+            return Finger().Lift();
+        }
+        case 8:
+            Do("pause");
+            Do(fmt::format("wait {}", _random.Range(0.0f, 20.0f)));
+            Do("resume");
+            return;
+        case 9: Do(fmt::format("wait {}", _random.Range(0.0f, 5.0f))); return;
+        case 10:
+            if (GetBoard().TakesTouches())
+                Settled();
+            return;
+        default:
+            // Half the new processes leave the privacy dialogs and the app-open ad to the finger.
+            if (OneIn(4)) {
+                _played += Engine().GetTime().RealSeconds();
+                PlayShipped(Everything, OneIn(2));
+            }
+        }
+    }
+
+    double PlayedSeconds() { return _played + Engine().GetTime().RealSeconds(); }
+
     bool IsWon() {
         const auto& levels = Resolve<ILevelService>();
         return levels.CurrentLevelState() == LevelState::Completed && levels.CurrentCompleteType() == CompleteType::Won;
     }
 
+    const std::filesystem::path Everything = SourceFolder() / "assets/backend/configuration-everything.json";
     Random _random{static_cast<std::uint64_t>(Setting("TUPPENCE_WILD_SEED", 1))};
+    /// Seconds on the stepped clock, of the processes before this one.
+    double _played = 0;
 };
 
 TEST_F(WildDrags, LeaveEveryCoinOnTheBoardAndEveryPurseInAPlaceOfItsOwn) {
@@ -115,6 +168,12 @@ TEST_F(WildDrags, LeaveEveryCoinOnTheBoardAndEveryPurseInAPlaceOfItsOwn) {
         }
         Settled();
     }
+}
+
+TEST_F(WildDrags, TheWholeAppWithEverythingOnTakesAnyTouchesAndRestarts) {
+    PlayShipped(Everything, false);
+    for (const double length = Setting("TUPPENCE_WILD_SECONDS", 60); PlayedSeconds() < length && !HasFailure();)
+        AnyMove();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <limits>
 #include <utility>
 
 namespace Quorvane {
@@ -84,6 +85,13 @@ void PreferenceStore::Set(std::string_view key, Detail::PreferenceValue value) {
         return;
     _changes.insert_or_assign(std::string(key), value);
     _values.insert_or_assign(std::string(key), std::move(value));
+}
+
+int PreferenceStore::Increment(std::string_view key) {
+    const int count = GetInt(key);
+    const int next = count == std::numeric_limits<int>::max() ? count : count + 1;
+    SetInt(key, next);
+    return next;
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {

@@ -49,6 +49,9 @@ public:
     void SetInt(std::string_view key, int value) { Set(key, value); }
     void SetFloat(std::string_view key, float value) { Set(key, value); }
     void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+    /// Adds one to the count under the key, which stops at the largest int, and gives the new count. A key that holds
+    /// no int counts from 0.
+    int Increment(std::string_view key);
     void DeleteKey(std::string_view key);
     void DeleteAll();
 

@@ -12,7 +12,7 @@ struct Overload : Callbacks... {
     using Callbacks::operator()...;
 };
 
-/// A text may come from outside, as a link does, and bytes that are no UTF-8 are replaced, not refused.
+/// A text may come from outside, as a link or a damaged save does: bytes that are no UTF-8 are replaced, not refused.
 std::string Quoted(const std::string& text) {
     return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
 }

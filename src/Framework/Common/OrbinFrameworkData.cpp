@@ -82,6 +82,10 @@ void SetSessionCount(int count) {
     Preferences::Current().SetInt(SessionCountKey, count);
 }
 
+void CountSession() {
+    Preferences::Current().Increment(SessionCountKey);
+}
+
 const Event<>& OnPremiumEnabled() {
     return Events().premiumEnabled;
 }

@@ -20,6 +20,8 @@ void Save();
 /// How often the framework has started.
 int SessionCount();
 void SetSessionCount(int count);
+/// One more start, up to the largest int.
+void CountSession();
 
 const Event<>& OnPremiumEnabled();
 /// Raised with the name of an analytics event when a subscription is lost or regained.

@@ -103,9 +103,7 @@ int RatingService::CheckCount() const {
 }
 
 int RatingService::AddOccasion() {
-    const int count = CheckCount() + 1;
-    _preferences.SetInt(CheckCountKey, count);
-    return count;
+    return _preferences.Increment(CheckCountKey);
 }
 
 void RatingService::Log(std::string_view message) const {

@@ -152,7 +152,7 @@ void OrbinFrameworkInitializer::CancelStartUp() {
 }
 
 CancellationToken OrbinFrameworkInitializer::Prepare() {
-    OrbinFrameworkData::SetSessionCount(OrbinFrameworkData::SessionCount() + 1);
+    OrbinFrameworkData::CountSession();
     if (_cancellation)
         _cancellation->Cancel(); // A start-up still under way, which this one replaces.
     const CancellationToken token = _cancellation.emplace().Token();

@@ -71,11 +71,11 @@ void DesktopRatePrompt::Initialize(const RatePromptSettings& settings) {
         return;
     if (!ReadMoment(_preferences, FirstStartKey))
         _preferences.SetString(FirstStartKey, fmt::format("{}", static_cast<std::int64_t>(Now())));
-    _preferences.SetInt(SessionsKey, _preferences.GetInt(SessionsKey) + 1);
+    _preferences.Increment(SessionsKey);
 }
 
 void DesktopRatePrompt::RecordCustomEvent() {
-    _preferences.SetInt(CustomEventsKey, _preferences.GetInt(CustomEventsKey) + 1);
+    _preferences.Increment(CustomEventsKey);
 }
 
 double DesktopRatePrompt::Now() const {

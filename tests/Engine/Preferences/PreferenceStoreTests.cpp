@@ -3,6 +3,7 @@
 #include "Support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -75,6 +76,33 @@ TEST_F(PreferenceStoreTest, SetsEachDamagedFileAside) {
     EXPECT_EQ(fs::file_size(file.string() + ".damaged"), 500u);
     EXPECT_EQ(fs::file_size(file.string() + ".damaged-2"), 20'000u);
     EXPECT_EQ(Open().GetInt("fresh"), 1);
+}
+
+TEST_F(PreferenceStoreTest, ACountStopsAtTheLargestIntAndStartsFromNothingOverAnotherType) {
+    PreferenceStore store = Open();
+    store.SetInt("most", std::numeric_limits<int>::max());
+    store.SetString("text", "12");
+    EXPECT_EQ(store.Increment("most"), std::numeric_limits<int>::max());
+    EXPECT_EQ(store.Increment("text"), 1);
+    EXPECT_EQ(store.Increment("new"), 1);
+    EXPECT_EQ(store.Increment("new"), 2);
+    EXPECT_EQ(store.GetInt("new"), 2);
+}
+
+TEST_F(PreferenceStoreTest, AnIntegerBeyondAnIntInTheFileReadsAsTheNearestInt) {
+    Open().SetInt("huge", 1);
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database,
+                           "UPDATE preferences SET value = 9223372036854775807 WHERE key = 'huge';"
+                           "INSERT INTO preferences VALUES ('tiny', -5000000000)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+
+    const PreferenceStore store = Open();
+    EXPECT_EQ(store.GetInt("huge"), std::numeric_limits<int>::max());
+    EXPECT_EQ(store.GetInt("tiny"), std::numeric_limits<int>::min());
 }
 
 TEST_F(PreferenceStoreTest, GoesOnFromMemoryWhenTheFolderCannotBeMade) {

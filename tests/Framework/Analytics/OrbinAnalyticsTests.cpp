@@ -12,6 +12,7 @@
 namespace Quorvane::Framework::Testing {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -96,6 +97,13 @@ TEST_F(AnalyticsTest, TheLoadSetsItsUserPropertiesForTheBackendAlone) {
                                        R"(property internet_status="ReachableViaLocalAreaNetwork")"}));
     EXPECT_THAT(MobileEvents(), IsEmpty());
     EXPECT_NE(Analytics().FirstOpenTime(), "0");
+}
+
+TEST_F(AnalyticsTest, ATextThatIsNoUtf8GoesOutWithReplacementCharacters) {
+    OrbinFrameworkData::Save(); // Not a new user, whose first start would be stored anew.
+    Get<Preferences>().SetString(DayIndexTracker::FirstOpenTimeKey, "1\xff\xfe"); // As a damaged save may hold it.
+    Load();
+    EXPECT_THAT(backend.calls, Contains("property custom_first_open_time=\"1\uFFFD\uFFFD\""));
 }
 
 TEST_F(AnalyticsTest, InternetStatusIsSetAgainOnlyWhenItChanges) {

@@ -56,6 +56,14 @@ TEST_F(Sequence, AnEmptyListIsReadyAtOnceWithoutAPhaseOrAReport) {
     EXPECT_EQ(OrbinFrameworkData::SessionCount(), 1);
 }
 
+TEST_F(Sequence, TheSessionCountStopsAtTheLargestInt) {
+    FixedSteps none;
+    container.BindInstance<ILoadingStepProvider>(none);
+    OrbinFrameworkData::SetSessionCount(std::numeric_limits<int>::max()); // As a damaged save may hold it.
+    EXPECT_TRUE(Driver().Init().HasSucceeded());
+    EXPECT_EQ(OrbinFrameworkData::SessionCount(), std::numeric_limits<int>::max());
+}
+
 TEST_F(Sequence, TheContainerRefusesAProviderWithoutANamedParticipant) {
     BindNamed<ISessionInitializer>();
     container.Bind<LoadingStepProvider, ILoadingStepProvider>();

@@ -1,6 +1,7 @@
 #include "Engine/Preferences/Private/PreferenceFile.h"
 
 #include "Engine/Core/Errors.h"
+#include "Engine/Math/Math.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -29,7 +30,8 @@ std::string TextAt(sqlite3_stmt* row, int column) {
 
 PreferenceValue ValueAt(sqlite3_stmt* row, int column) {
     switch (sqlite3_column_type(row, column)) {
-    case SQLITE_INTEGER: return sqlite3_column_int(row, column);
+    // Another writer of the file may have stored a number beyond an int.
+    case SQLITE_INTEGER: return SaturatingCast<int>(static_cast<double>(sqlite3_column_int64(row, column)));
     case SQLITE_NULL: return NAN; // SQLite has no NaN of its own.
     case SQLITE_FLOAT: {
         const double value = sqlite3_column_double(row, column);

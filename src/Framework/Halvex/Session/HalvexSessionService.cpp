@@ -218,7 +218,7 @@ void HalvexSessionService::RecordLogin() {
     }
     _preferences.SetString(LastUserIdKey, accountId);
     _preferences.SetString(LastCustomerIdKey, customerId);
-    _preferences.SetInt(SessionCountKey, std::min(_preferences.GetInt(SessionCountKey), INT_MAX - 1) + 1);
+    _preferences.Increment(SessionCountKey);
     _preferences.Save();
 }
 

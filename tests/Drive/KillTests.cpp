@@ -1,0 +1,215 @@
+// The game killed in the middle of play, at moments drawn from a seed, and started again on the same data folder each
+// time. Each process is a child of the test, which watches what it showed until the kill. TUPPENCE_KILLS sets the
+// number of kills, TUPPENCE_KILL_SEED the seed.
+#include "ApplicationContext/Contracts/ILevelService.h"
+#include "ApplicationContext/Contracts/IUserPrefs.h"
+#include "Drive/Commands.h"
+#include "Drive/Driver.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Text/Numbers.h"
+#include "Engine/Text/Strings.h"
+#include "GameDesign/GameLevel.h"
+#include "Support/TemporaryFolder.h"
+#include "Systems/Core/LevelSystem/CurrentLevelList.h"
+#include "Systems/Economy/CurrencySystem/CurrencyData.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <map>
+
+namespace Quorvane::Testing {
+namespace {
+
+using Json = nlohmann::json;
+using Clock = std::chrono::steady_clock;
+
+/// What one process showed: its `state`, with what the saves hold behind it.
+Json Report(Driver& driver) {
+    Json report = Json::parse(driver.Execute("state"));
+    report.erase("texts");
+    report.erase("purses");
+    if (Container* services = driver.GetBoard().Services()) {
+        const auto& levels = services->Resolve<ILevelService>();
+        report["wins"] = levels.CurrentLevelIndexSave();
+        report["shownGold"] =
+            SaturatingCast<std::int64_t>(services->Resolve<CurrencySystem::CurrencyData>("GoldID").VisualCurrency());
+        report["queue"] = services->Resolve<SaveSystem::IUserPrefs>().Get<std::vector<std::string>>(
+            LevelSystem::LevelServiceKeys::LevelList);
+    }
+    report["unhandled"] = driver.Engine().GetLog().UnhandledErrorCount();
+    return report;
+}
+
+void Send(int output, const Json& report) {
+    const std::string line = report.dump() + "\n";
+    for (std::size_t sent = 0; sent < line.size();) {
+        const ssize_t written = write(output, line.data() + sent, line.size() - sent);
+        if (written <= 0)
+            _exit(4);
+        sent += written;
+    }
+}
+
+/// Plays as a player would, fast and carelessly, reporting after each move, until it is killed.
+[[noreturn]] void PlayUntilKilled(const std::filesystem::path& data, std::uint64_t seed, int output) {
+    Driver driver(DriverOptions{.launch = {.dataFolder = data}, .seed = seed});
+    Random random(seed);
+    Json started = Json::parse(driver.Execute("start"));
+    if (started["ok"] != true) {
+        Send(output, started);
+        _exit(3);
+    }
+    std::map<std::string, std::size_t> steps;
+    for (;;) {
+        const Json report = Report(driver);
+        Send(output, report);
+        if (report["result"] != "none") {
+            steps.clear();
+            for (const char* button : {"Next", "Retry", "Revive"})
+                driver.Execute(fmt::format("tap {}", button));
+            driver.Execute(fmt::format("wait {}", random.Range(0.2f, 1.5f)));
+            continue;
+        }
+        const auto* level = driver.GetBoard().Services()
+                                ? dynamic_cast<const GameDesign::GameLevel*>(
+                                      driver.GetBoard().Services()->Resolve<ILevelService>().CurrentLevel().Get())
+                                : nullptr;
+        const int move = random.Range(0, 10);
+        if (level && move < 7) {
+            const auto& solution = level->File().solution;
+            std::size_t& step = steps[level->GetID()];
+            std::string drag = "drag";
+            for (const GameDesign::Cell cell : solution.at(step++ % solution.size()))
+                drag += fmt::format(" {},{}", cell.x, cell.y);
+            driver.Execute(drag);
+            driver.Execute("settle");
+        } else if (move == 7) {
+            driver.Execute("pause");
+            driver.Execute(fmt::format("wait {}", random.Range(0.0f, 3.0f)));
+            driver.Execute("resume");
+        } else {
+            driver.Execute(fmt::format("wait {}", random.Range(0.0f, 1.0f)));
+        }
+    }
+}
+
+class KilledGame : public ::testing::Test {
+protected:
+    struct Run {
+        std::vector<Json> reports;
+        bool started = false;
+    };
+
+    /// Starts a process on the folder, kills it after `life` real time (counted from its start-up when `afterStart`),
+    /// and gives what it reported.
+    Run PlayAndKill(std::uint64_t seed, Clock::duration life, bool afterStart) {
+        int ends[2];
+        EXPECT_EQ(pipe(ends), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            close(ends[0]);
+            PlayUntilKilled(data, seed, ends[1]);
+        }
+        close(ends[1]);
+
+        constexpr auto StartPatience = std::chrono::minutes(3);
+        Run run;
+        std::string received;
+        Clock::time_point deadline = Clock::now() + (afterStart ? StartPatience : life);
+        for (bool open = true; open && Clock::now() < deadline;) {
+            pollfd watch{.fd = ends[0], .events = POLLIN};
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            if (poll(&watch, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0))) <= 0)
+                continue;
+            char buffer[4096];
+            const ssize_t count = read(ends[0], buffer, sizeof buffer);
+            open = count > 0;
+            received.append(buffer, std::max<ssize_t>(count, 0));
+            if (!run.started && received.find('\n') != std::string::npos) {
+                run.started = true;
+                if (afterStart)
+                    deadline = Clock::now() + life;
+            }
+        }
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status)) << "The game ended by itself with status " << WEXITSTATUS(status);
+        // What it wrote before it died had been shown.
+        for (char buffer[4096];;) {
+            const ssize_t count = read(ends[0], buffer, sizeof buffer);
+            if (count <= 0)
+                break;
+            received.append(buffer, count);
+        }
+        close(ends[0]);
+        for (const std::string_view line : Strings::Split(received, '\n', Strings::EmptyPieces::Drop)) {
+            if (line.back() == '}') // The last line may have been cut by the kill.
+                run.reports.push_back(Json::parse(line));
+        }
+        return run;
+    }
+
+    /// The level number, the queue and the wins agree with each other and with every process before.
+    void ExpectInStep(const Json& report) {
+        ASSERT_EQ(report["ok"], true) << report;
+        EXPECT_EQ(report["unhandled"], 0);
+        EXPECT_EQ(report["level"], report["wins"].get<int>() + 1) << report;
+        // A win counts at once, while the won level is still shown.
+        const std::string id = report["id"];
+        const int number = report["level"].get<int>() - (report["result"] == "won" ? 1 : 0);
+        const auto known = idOfLevel.emplace(number, id).first;
+        EXPECT_EQ(known->second, id) << "Level " << number << " is another level now";
+        const std::vector<std::string> queue = report["queue"];
+        if (report["result"] == "won")
+            EXPECT_TRUE(queue.empty() || queue.front() != id) << report;
+        else
+            EXPECT_TRUE(!queue.empty() && queue.front() == id) << report;
+    }
+
+    TemporaryFolder folder;
+    const std::filesystem::path data = folder.Path() / "data";
+    std::map<int, std::string> idOfLevel;
+};
+
+TEST_F(KilledGame, AlwaysStartsAgainInStepAndKeepsTheGoldItShowed) {
+    Random schedule(static_cast<std::uint64_t>(Setting("TUPPENCE_KILL_SEED", 1)));
+    std::int64_t shownGold = 0;
+    int highestLevel = 1;
+    const int kills = Setting("TUPPENCE_KILLS", 3);
+    for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
+        // Now and then during start-up, which the real game meets as often as play.
+        const bool afterStart = schedule.Range(0, 4) > 0;
+        const auto life = std::chrono::milliseconds(schedule.Range(0, afterStart ? 4000 : 6000));
+        SCOPED_TRACE(fmt::format("kill {}, {} ms {}", kill, life.count(), afterStart ? "after start-up" : "in"));
+        const Run run = PlayAndKill(kill + 1, life, afterStart);
+        if (afterStart)
+            ASSERT_TRUE(run.started) << "The game did not start again.";
+        for (const Json& report : run.reports) {
+            ExpectInStep(report);
+            if (&report == &run.reports.front())
+                EXPECT_GE(report["gold"], shownGold) << "Gold that was shown has been lost.";
+            shownGold = std::max(shownGold, report["shownGold"].get<std::int64_t>());
+            highestLevel = std::max(highestLevel, report["level"].get<int>());
+        }
+    }
+
+    Driver driver(DriverOptions{.launch = {.dataFolder = data}, .seed = 1});
+    MustDo(driver, "start");
+    const Json last = Report(driver);
+    ExpectInStep(last);
+    EXPECT_GE(last["gold"], shownGold);
+    if (kills >= 20)
+        EXPECT_GT(highestLevel, 1) << "The game never got as far as a win.";
+}
+
+} // namespace
+} // namespace Quorvane::Testing
