@@ -200,6 +200,7 @@ std::optional<float> AdService::TryGetBannerHeight(bool appendSafeArea) const {
 void AdService::EnablePremium() {
     if (_formats.banner) {
         _isBannerLoaded = false;
+        _bannerShown = false;
         OnBannerFailed.Raise();
         std::exchange(_formats.banner, nullptr)->Destroy();
     }

@@ -387,10 +387,10 @@ TEST_F(AdServiceTest, NoBannerShowsWithoutRoomKeptForItDuringARestart) {
 TEST_F(AdServiceTest, PremiumTakesTheBannerAndTheInterstitialAtOnceAndLeavesTheRewardedVideo) {
     MediationAdService& ads = StartLoaded();
     Listen(ads);
-    ASSERT_TRUE(ads.IsBannerLoaded());
+    ASSERT_TRUE(ads.IsBannerLoaded() && ads.IsBannerShowing());
     OrbinFrameworkData::SetIsPremium(true);
     EXPECT_EQ(bannerFailures, 1);
-    EXPECT_FALSE(ads.IsBannerLoaded());
+    EXPECT_FALSE(ads.IsBannerLoaded() || ads.IsBannerShowing());
     EXPECT_FALSE(ads.TryGetBannerHeight(true));
     EXPECT_FALSE(ads.HasInterstitial("pause"));
     EXPECT_FALSE(ads.WillShowAppOpen(AppOpenPlacement::ColdStart));

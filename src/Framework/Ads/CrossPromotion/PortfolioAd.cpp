@@ -15,6 +15,20 @@ namespace Quorvane::Framework {
 
 using Veltra::Halvex::Ads;
 
+namespace {
+
+/// Nothing for a unit that the library does not know yet: the ad service adds the units to it only once the
+/// mediation SDK is up.
+std::optional<Ads::State> StateOf(const Ads& ads, const std::string& placement) {
+    try {
+        return ads.GetState(placement);
+    } catch (const ArgumentError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 PortfolioAd::PortfolioAd(IOrbinAnalyticsProvider& analytics, std::vector<std::string> adUnits, bool autoFetch)
     : _orbinAnalytics(analytics), _adUnits(std::move(adUnits)), _autoFetch(autoFetch) {
     DebugLog("Creating portfolio for ad units: " + Json(_adUnits).dump());
@@ -42,7 +56,7 @@ bool PortfolioAd::IsLoaded(const std::string& placement) const {
     // The library throws for a placement that was never added to it.
     if (!IsValidPlacement(placement))
         return false;
-    const Ads::State state = _halvexAds->GetState(placement);
+    const std::optional<Ads::State> state = StateOf(*_halvexAds, placement);
     return state == Ads::State::Ready || state == Ads::State::Hidden;
 }
 
@@ -55,7 +69,7 @@ void PortfolioAd::Show(const std::string& placement, std::optional<AnalyticsPara
     const int show = ++_show;
     if (!_halvexAds)
         DebugLog("Show - Halvex Ads is not ready yet!.");
-    if (!_halvexAds || !IsValidPlacement(placement) || !_halvexAds->Show(placement))
+    if (!_halvexAds || !IsValidPlacement(placement) || !StateOf(*_halvexAds, placement) || !_halvexAds->Show(placement))
         OnAdFailedCallback();
     ShowTimeout(show).Detach();
 }

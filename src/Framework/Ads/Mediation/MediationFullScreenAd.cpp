@@ -142,20 +142,25 @@ bool MediationFullScreenAd::IsLoaded() const {
 
 void MediationFullScreenAd::AutoFetch() {
     if (_autoFetch)
-        Fetch();
+        return Fetch();
+    const std::string disabled = "AUTOFETCH IS DISABLED. IF THIS IS FOR TEST PURPOSES, IGNORE THIS MESSAGE";
+    if (_kind == AdKind::AppOpen)
+        OrbinLog::LogWarning(_traits.tag, Described(disabled));
     else
-        OrbinLog::Log(_traits.tag, "AUTOFETCH IS DISABLED. IF THIS IS FOR TEST PURPOSES, IGNORE THIS MESSAGE");
+        DebugLog(disabled);
+}
+
+std::string MediationFullScreenAd::Described(const std::string& message) const {
+    const std::string mediation = std::string("Mediation: ") + MediationPlatform::Name + " - AdUnit: " + _adUnit;
+    switch (_kind) {
+    case AdKind::Interstitial: return "InterstitialAd - " + mediation + " - Placement: " + _placement + " - " + message;
+    case AdKind::Rewarded: return "RewardedVideoAd - " + mediation + " - " + message;
+    default: return mediation + " - Placement: " + _placement + " - " + message;
+    }
 }
 
 void MediationFullScreenAd::DebugLog(const std::string& message) const {
-    const std::string mediation = std::string("Mediation: ") + MediationPlatform::Name + " - AdUnit: " + _adUnit;
-    switch (_kind) {
-    case AdKind::Interstitial:
-        OrbinLog::Log(_traits.tag, "InterstitialAd - " + mediation + " - Placement: " + _placement + " - " + message);
-        break;
-    case AdKind::Rewarded: OrbinLog::Log(_traits.tag, "RewardedVideoAd - " + mediation + " - " + message); break;
-    default: OrbinLog::Log(_traits.tag, mediation + " - Placement: " + _placement + " - " + message);
-    }
+    OrbinLog::Log(_traits.tag, Described(message));
 }
 
 void MediationFullScreenAd::Fetch() {

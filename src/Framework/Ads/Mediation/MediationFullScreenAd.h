@@ -51,7 +51,9 @@ public:
     void Dispose();
 
 private:
-    /// Under the kind's tag, after the mediation, the ad unit and, but for rewarded ads, the placement.
+    /// The message after the mediation, the ad unit and, but for rewarded ads, the placement.
+    std::string Described(const std::string& message) const;
+    /// Under the kind's tag.
     void DebugLog(const std::string& message) const;
     void RegisterEvents();
     Task<> RunShow(std::string placement);

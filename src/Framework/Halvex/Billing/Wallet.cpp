@@ -5,6 +5,9 @@
 #include "Framework/Halvex/Billing/BillingException.h"
 #include "Framework/Logging/OrbinLog.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Quorvane::Framework {
 namespace {
 
@@ -12,13 +15,15 @@ using Veltra::Halvex::BillingConsumable;
 using Veltra::Halvex::BillingErrorCode;
 using Items = IWallet::Items;
 
-/// Sums what `count` gives for each item, leaving out what comes to 0.
+/// Sums what `count` gives for each item, leaving out what comes to 0. A sum stops at the largest count.
 template <class Count>
 void AddItems(Items& into, const std::vector<BillingConsumable>& consumables, Count count) {
     for (const BillingConsumable& consumable : consumables)
         for (const BillingConsumable::Item& item : consumable.items)
-            if (const std::uint32_t n = count(item); n > 0)
-                into[item.name] += n;
+            if (const std::uint32_t n = count(item); n > 0) {
+                std::uint32_t& sum = into[item.name];
+                sum += std::min(n, std::numeric_limits<std::uint32_t>::max() - sum);
+            }
 }
 
 std::uint32_t Left(const BillingConsumable::Item& item) {

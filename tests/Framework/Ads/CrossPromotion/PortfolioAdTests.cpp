@@ -23,13 +23,14 @@ protected:
         Keep(portfolio.OnAdFailed.Subscribe([this] { ++failures; }));
     }
 
-    /// What the ad service does once the session is up.
-    void HandOverAds() {
+    /// What the ad service does once the session is up; it registers the units once the SDK is up as well.
+    void HandOverAds(bool registerUnits = true) {
         _ads = std::make_unique<Veltra::Halvex::Ads>(LoggedInSession());
         _ads->SetStateChangedHandler([this](const std::string&, State state) { Forward(state); });
         portfolio.SetAds(*_ads);
-        for (const std::string& unit : portfolio.AdUnits())
-            _ads->AddPlacementNormalized(unit, 0, 0, 1, 1);
+        if (registerUnits)
+            for (const std::string& unit : portfolio.AdUnits())
+                _ads->AddPlacementNormalized(unit, 0, 0, 1, 1);
     }
 
     /// Starts a show whose completion is recorded under the name.
@@ -85,6 +86,15 @@ TEST_F(PortfolioAdTest, OnlyItsOwnUnitsAreAskedAboutAndAHiddenPlacementCountsAsL
     EXPECT_THAT(availability, ElementsAre(true));
     Show("shown");
     EXPECT_FALSE(portfolio.IsLoaded("Portfolio")) << "On screen.";
+}
+
+TEST_F(PortfolioAdTest, AUnitThatTheLibraryDoesNotKnowYetIsNotLoadedAndItsShowFails) {
+    HandOverAds(false);
+    EXPECT_FALSE(portfolio.IsLoaded("Portfolio"));
+    Show("early");
+    EXPECT_EQ(failures, 1);
+    RunSeconds(3.1);
+    EXPECT_THAT(completions, ElementsAre("early:false"));
 }
 
 TEST_F(PortfolioAdTest, AShowThatThePlayerClosesCompletesOnceWithTrueAndReportsItsPlacementInLowerCase) {

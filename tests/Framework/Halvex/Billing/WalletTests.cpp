@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace Quorvane::Framework {
 namespace {
 
@@ -96,6 +98,9 @@ TEST_F(WalletTest, CountsLeaveOutWhatComesToNothingAndNeverWrap) {
     billing.consumables = {Coins(5, 5)};
     billing.used = {};
     EXPECT_THAT(wallet->GetInventory(), IsEmpty());
+    billing.consumables = {Coins(3'000'000'000, 0), Coins(3'000'000'000, 0)};
+    EXPECT_THAT(wallet->GetInventory(), ElementsAre(Pair("coins", std::numeric_limits<std::uint32_t>::max())))
+        << "a sum stops at the largest count";
 }
 
 TEST_F(WalletTest, ConsumingAProductReportsFailureOnlyAsNothing) {
