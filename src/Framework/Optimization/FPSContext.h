@@ -13,7 +13,7 @@ public:
     /// Throws ArgumentError for an empty name.
     explicit FPSContext(std::string name) : _name(std::move(name)), _hash(std::hash<std::string>()(_name)) {
         if (_name.empty())
-            throw ArgumentError("Context name cannot be null or empty");
+            throw ArgumentError("Context name cannot be null or empty", "name");
     }
 
     static FPSContext Create(std::string name) { return FPSContext(std::move(name)); }

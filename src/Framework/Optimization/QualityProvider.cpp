@@ -78,7 +78,7 @@ void QualityProvider::EnableAutoQuality() {
     _preferences.DeleteKey(ManualLevelKey);
     _preferences.Save();
     OnAutoQualityChanged.Raise(true);
-    Log(fmt::format("Auto-quality enabled, starting from quality level: {}", LevelName(_level)));
+    Log(fmt::format("Auto-quality enabled, starting from quality level: {}", _level));
 }
 
 void QualityProvider::DisableAutoQuality() {
@@ -89,7 +89,7 @@ void QualityProvider::DisableAutoQuality() {
     _preferences.SetInt(ManualLevelKey, _level);
     _preferences.Save();
     OnAutoQualityChanged.Raise(false);
-    Log(fmt::format("Auto-quality disabled, locked at quality level: {}", LevelName(_level)));
+    Log(fmt::format("Auto-quality disabled, locked at quality level: {}", _level));
 }
 
 void QualityProvider::SetQualityLevel(int level) {

@@ -272,6 +272,13 @@ TEST_F(FpsMonitorTest, TheOverallWorstMedianIsWorkedOutEveryTenFrames) {
 
 TEST_F(FpsMonitorTest, AnEmptyDecisionContextNameIsRefused) {
     EXPECT_THROW(FpsMonitor(Engine().GetTime(), Config(1, {""})), ArgumentError);
+    try {
+        FPSContext::Create("");
+        ADD_FAILURE() << "An empty name makes no context.";
+    } catch (const ArgumentError& error) {
+        EXPECT_STREQ(error.what(), "Context name cannot be null or empty");
+        EXPECT_EQ(error.Parameter(), "name");
+    }
 }
 
 } // namespace
