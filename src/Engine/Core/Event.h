@@ -40,8 +40,6 @@ public:
         }
     }
 
-    bool HasListeners() const { return _listeners && !_listeners->IsEmpty(); }
-
     void Clear() {
         if (_listeners)
             std::exchange(_listeners, nullptr)->RemoveAll();

@@ -42,7 +42,6 @@ public:
     std::uint64_t Add(std::unique_ptr<ListenerSlot> slot);
     void Remove(std::uint64_t id);
     void RemoveAll();
-    bool IsEmpty() const { return _slots.size() == _removed; }
 
 private:
     void Sweep();

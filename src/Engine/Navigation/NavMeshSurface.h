@@ -14,7 +14,6 @@ class NavMeshSurface final : public Component {
 public:
     /// The tops of the colliders on `walkable` layers are floor; those on `obstacles` layers only stand in the way.
     void SetLayers(LayerMask walkable, LayerMask obstacles);
-    void SetSettings(const NavMeshSettings& settings) { _settings = settings; }
 
     /// Builds at once, from the enabled colliders. If it throws, the former mesh stays.
     void BuildNavMesh();

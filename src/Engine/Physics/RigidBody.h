@@ -37,9 +37,6 @@ public:
     /// Per second. Each step divides the velocity by 1 + drag * step, which is stable for any drag.
     float Drag() const { return _drag; }
     void SetDrag(float drag) { _drag = drag; }
-    /// Units a second; usually 40. Beyond some 300 a body can pass through a wall.
-    float MaxSpeed() const { return _maxSpeed; }
-    void SetMaxSpeed(float speed) { _maxSpeed = speed; }
     AxisLocks Locks() const { return _locks; }
     void SetLocks(AxisLocks locks);
 
@@ -69,6 +66,7 @@ private:
     bool _kinematic = false;
     float _mass = 1;
     float _drag = 0;
+    /// In data, "maxSpeed": units a second; usually 40. Beyond some 300 a body can pass through a wall.
     float _maxSpeed = 40;
     AxisLocks _locks;
 

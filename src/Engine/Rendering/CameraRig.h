@@ -33,9 +33,6 @@ private:
 /// Shakes the virtual camera on the same object while it is enabled.
 class NoiseChannel final : public Component {
 public:
-    void SetProfile(AssetRef<NoiseProfile> profile) { _profile = std::move(profile); }
-    void SetGain(float gain) { _gain = gain; }
-
     Pose Sample(float seconds) const { return _profile ? _profile->Sample(seconds, _gain) : Pose(); }
 
     void Describe(Fields& fields) override;
@@ -72,10 +69,6 @@ private:
 /// camera alone.
 class CameraBrain final : public Component {
 public:
-    /// Null when there is none.
-    VirtualCamera* LiveCamera() const { return _live.Get(); }
-    bool IsBlending() const { return _blendFrom.has_value(); }
-
     void Describe(Fields& fields) override;
 
 private:

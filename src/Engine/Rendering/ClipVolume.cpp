@@ -6,11 +6,6 @@
 
 namespace Quorvane {
 
-void ClipVolume::SetBox(Vector3 center, Vector3 size) {
-    _center = center;
-    _size = size;
-}
-
 Matrix4 ClipVolume::CubeToWorld() const {
     return glm::scale(glm::translate(Owner().LocalToWorld(), _center), _size * 0.5f);
 }

@@ -15,8 +15,6 @@ class ClipVolume final : public Component {
 public:
     LayerMask ClippedLayers() const { return _layers; }
     void SetClippedLayers(LayerMask layers) { _layers = layers; }
-    /// In the object's own space.
-    void SetBox(Vector3 center, Vector3 size);
 
     /// Takes the cube from -1 to 1 to the box in the world.
     Matrix4 CubeToWorld() const;

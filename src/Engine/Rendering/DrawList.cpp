@@ -1,7 +1,5 @@
 #include "Engine/Rendering/DrawList.h"
 
-#include "Engine/Core/Errors.h"
-
 #include <algorithm>
 #include <array>
 
@@ -16,13 +14,6 @@ void DrawList::Clear() {
     _indices.clear();
     _batches.clear();
     _scissor.reset();
-}
-
-void DrawList::AddTriangles(const Pixels& pixels, std::span<const Vertex> vertices,
-                            std::span<const std::uint32_t> indices) {
-    if (indices.size() % 3 != 0 || std::ranges::any_of(indices, [&](auto index) { return index >= vertices.size(); }))
-        throw ArgumentError("The indices are not triangles of these vertices.", "indices");
-    Add(Kind::Picture, pixels, vertices, indices, {}, Vector3(0));
 }
 
 void DrawList::AddQuad(const Pixels& pixels, Quad corners) {

@@ -61,8 +61,6 @@ public:
     void SetScissor(std::optional<Rect> scissor) { _scissor = scissor; }
     std::optional<Rect> Scissor() const { return _scissor; }
 
-    /// Three indices to a triangle. Throws ArgumentError for one that names no vertex.
-    void AddTriangles(const Pixels& pixels, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
     void AddQuad(const Pixels& pixels, Quad corners);
     /// The alpha of `field` is a distance: 0.5 on the edge and more inside. The edge's widths are in those units.
     void AddDistanceFieldQuad(const Pixels& field, Quad corners, const Edge& edge);

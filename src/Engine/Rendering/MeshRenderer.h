@@ -30,8 +30,6 @@ public:
     /// Only opaque meshes cast shadows.
     bool CastsShadows() const { return _castsShadows; }
     void SetCastsShadows(bool casts) { _castsShadows = casts; }
-    bool ReceivesShadows() const { return _receivesShadows; }
-    void SetReceivesShadows(bool receives) { _receivesShadows = receives; }
 
     Bounds WorldBounds() const override;
     void Describe(Fields& fields) override;

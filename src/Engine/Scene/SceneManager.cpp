@@ -2,7 +2,6 @@
 
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Core/ScopeExit.h"
 #include "Engine/Serialization/Mapping.h"
 #include "Engine/Tasks/Waits.h"
 
@@ -59,8 +58,6 @@ Scene& SceneManager::Load(std::string_view nameOrPath, LoadSceneMode mode) {
 }
 
 Task<> SceneManager::LoadAsync(std::string nameOrPath, LoadSceneMode mode) {
-    ++_loadsUnderWay;
-    const ScopeExit done([this] { --_loadsUnderWay; });
     co_await DelayFrames(_priority == LoadingPriority::High ? 0 : 1);
     Load(nameOrPath, mode);
 }

@@ -41,7 +41,6 @@ public:
     std::span<const std::unique_ptr<Scene>> Loaded() const { return _loaded; }
     /// Null when no such scene is loaded.
     Scene* FindLoaded(std::string_view nameOrPath) const;
-    bool IsLoading() const { return _loadsUnderWay > 0; }
 
     /// Loads a scene of the list now. Single unloads all others first. A name that is not in the list is an
     /// ArgumentError; a scene that fails to open is unloaded again.
@@ -93,7 +92,6 @@ private:
     std::vector<Handle<SceneObject>> _condemned;
     std::vector<std::unique_ptr<Object>> _remains;
     LoadingPriority _priority = LoadingPriority::Normal;
-    int _loadsUnderWay = 0;
 };
 
 } // namespace Quorvane

@@ -134,13 +134,6 @@ std::optional<DateTime> ParseDate(std::string_view text, const Culture& culture,
     return std::nullopt;
 }
 
-std::string FormatDuration(std::chrono::duration<double> duration) {
-    const auto seconds = SaturatingCast<std::int64_t>(std::abs(duration.count()));
-    const std::int64_t days = seconds / 86'400;
-    return fmt::format("{}{}{:02}:{:02}:{:02}", duration.count() <= -1 ? "-" : "",
-                       days > 0 ? fmt::format("{}.", days) : "", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
-}
-
 std::chrono::seconds LocalUtcOffset(DateTime time) {
     const std::time_t seconds = ToUnixSeconds(time);
     std::tm local{};

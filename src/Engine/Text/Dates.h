@@ -26,9 +26,6 @@ std::optional<DateTime> ParseDateExact(std::string_view text, std::string_view f
 /// Takes ISO 8601 and the culture's usual ways to write a date, with or without a time of day.
 std::optional<DateTime> ParseDate(std::string_view text, const Culture& culture, TimeZone zone = TimeZone::Utc);
 
-/// "[-][days.]hh:mm:ss", without the fraction of a second.
-std::string FormatDuration(std::chrono::duration<double> duration);
-
 /// What local clocks are ahead of UTC at that moment.
 std::chrono::seconds LocalUtcOffset(DateTime time);
 

@@ -1,7 +1,5 @@
 #include "Engine/Text/Utf8.h"
 
-#include "Engine/Text/Private/Icu.h"
-
 #include <unicode/utf8.h>
 
 namespace Quorvane::Utf8 {
@@ -53,15 +51,6 @@ bool IsValid(std::string_view text) {
             return false;
     }
     return true;
-}
-
-std::u16string ToUtf16(std::string_view text) {
-    const icu::UnicodeString wide = Icu::From(text);
-    return {wide.getBuffer(), static_cast<std::size_t>(wide.length())};
-}
-
-std::string FromUtf16(std::u16string_view text) {
-    return Icu::ToUtf8({text.data(), SaturatingCast<std::int32_t>(static_cast<double>(text.size()))});
 }
 
 } // namespace Quorvane::Utf8

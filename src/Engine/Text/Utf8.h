@@ -21,7 +21,4 @@ std::string_view Prefix(std::string_view text, std::size_t count);
 
 bool IsValid(std::string_view text);
 
-std::u16string ToUtf16(std::string_view text);
-std::string FromUtf16(std::u16string_view text);
-
 } // namespace Quorvane::Utf8

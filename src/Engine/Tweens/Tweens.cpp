@@ -38,7 +38,7 @@ std::vector<Vector3> DrawSwings(float seconds, const ShakeSettings& settings) {
     float heading = random.Range(0.0f, 360.0f);
     for (int i = 1; i < count; ++i) {
         heading += 180 + stray();
-        const float fade = settings.fadesOut ? 1 - static_cast<float>(i - 1) / static_cast<float>(count) : 1;
+        const float fade = 1 - static_cast<float>(i - 1) / static_cast<float>(count);
         swings[i] = FromEulerAngles({0, stray(), heading}) * Directions::Right * (settings.strength * fade);
     }
     return swings;

@@ -46,10 +46,9 @@ enum class RotateMode {
 };
 
 struct ShakeSettings {
-    float strength = 1;    ///< The length of the first swing.
+    float strength = 1;    ///< The length of the first swing; the others shrink evenly towards none.
     float vibrato = 10;    ///< Swings a second.
     float randomness = 90; ///< Degrees by which a swing may stray from straight back.
-    bool fadesOut = true;
 };
 
 namespace Tweens {

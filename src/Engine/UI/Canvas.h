@@ -37,13 +37,6 @@ public:
     bool IsModal() const { return _modal; }
     void SetModal(bool modal) { _modal = modal; }
 
-    /// A root canvas that covers the inset as well: what is drawn in the inset itself, or over everything.
-    bool CoversInset() const { return _coversInset; }
-    void SetCoversInset(bool covers) {
-        _coversInset = covers;
-        FitToScreen();
-    }
-
     /// Pixels to a unit of the root canvas.
     float ScaleFactor() const;
     /// For points that belong to this interface, not to the 3D scene.
@@ -70,6 +63,8 @@ private:
     int _sortingOrder = 0;
     bool _overrideSorting = false;
     bool _modal = false;
+    /// In data, "coversInset": a root canvas that covers the inset as well, for what is drawn in the inset itself or
+    /// over everything.
     bool _coversInset = false;
     bool _joined = false; // A scene; before that there is no screen to fit.
 };

@@ -32,11 +32,6 @@ void Text::SetFontSize(float size) {
         _layout.reset();
 }
 
-void Text::SetRichText(bool rich) {
-    if (std::exchange(_richText, rich) != rich)
-        _layout.reset();
-}
-
 TextLayout& Text::Shaped() const {
     if (!_layout) {
         _layout.emplace(Ui().GetFont(), _richText ? RichText::Parse(_text, _format.fontSize) : RichText::Plain(_text),

@@ -18,8 +18,6 @@ public:
 
     float FontSize() const { return _format.fontSize; }
     void SetFontSize(float size);
-    /// Switch it off for text from outside, which must show as it is.
-    void SetRichText(bool rich);
 
     /// The id of the link under a screen point, if any.
     std::optional<std::string> LinkAt(Vector2 screenPoint) const;
@@ -34,6 +32,7 @@ private:
 
     std::string _text;
     TextFormat _format;
+    /// In data, "richText"; off for text from outside, which must show as it is.
     bool _richText = true;
     Stroke _outline;
     Shadow _shadow;

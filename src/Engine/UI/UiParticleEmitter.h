@@ -31,7 +31,6 @@ public:
     void Play();
     void Stop();
     bool IsPlaying() const { return _playing; }
-    std::size_t ParticleCount() const { return _particles.size(); }
 
     const Event<>& Started() const { return _started; }
     const Event<>& ParticleFinished() const { return _particleFinished; }

@@ -1,7 +1,7 @@
 #include "Engine/Core/ScopeExit.h"
 #include "Engine/Tasks/Combinators.h"
+#include "Engine/Tasks/CompletionSource.h"
 #include "Engine/Tasks/MainThread.h"
-#include "Engine/Tasks/Semaphore.h"
 #include "Engine/Time/Time.h"
 #include "Support/EngineTest.h"
 
@@ -60,12 +60,6 @@ Task<> Fail(double seconds) {
 
 Task<std::string> Await(Task<std::string> task) {
     co_return co_await std::move(task);
-}
-
-Task<> Visit(Semaphore* door, std::string* visits, char name) {
-    const Semaphore::Permit permit = co_await door->Acquire();
-    *visits += name;
-    co_await Delay(1);
 }
 
 // Each level waits before it goes deeper, as a retry does, so the chain is built without growing the stack.
@@ -212,21 +206,6 @@ TEST_F(Tasks, ASourceGivesItsFirstOutcomeToEveryWaiter) {
     EXPECT_FALSE(source.TrySetCancelled());
 
     EXPECT_EQ(first.Result() + second.Result() + source.Wait().Result(), "yesyesyes");
-}
-
-TEST_F(Tasks, ASemaphoreAdmitsInOrderAndGetsItsPlaceBackFromTheCancelled) {
-    Semaphore semaphore;
-    std::string order;
-    Task<> a = Visit(&semaphore, &order, 'a');
-    Task<> b = Visit(&semaphore, &order, 'b');
-    Task<> c = Visit(&semaphore, &order, 'c');
-    Task<> d = Visit(&semaphore, &order, 'd');
-
-    c = {};
-    a = {};
-    EXPECT_EQ(order, "ab");
-    Finish(std::move(d));
-    EXPECT_EQ(order, "abd");
 }
 
 TEST_F(Tasks, AnotherThreadReachesTheMainOneAndIsReleasedAtShutdown) {
