@@ -142,6 +142,43 @@ TEST_F(ClientPrivacy, TheErasureDialogShowsTheDayAndItsButtonCancelsTheErasure) 
     EXPECT_THROW(dialog.Show([] {}), DisposedError);
 }
 
+TEST_F(ClientPrivacy, TheErasureDialogTellsAFailedReadFromAnErasedPlayerAndNotesAnErasurePastCancelling) {
+    const auto session = LoggedInSession();
+    const auto code = [&](const LocalBackend::Fault& fault) {
+        ErasureDialog dialog(session, "en_US");
+        backend.AddFault("erasure", fault);
+        try {
+            Finish(AsTask<bool>([&](auto... calls) { dialog.Initialize(calls...); }));
+        } catch (const HalvexException<ErasureDialog::ErrorCode>& error) {
+            backend.ClearFaults();
+            return error.ErrorCode();
+        }
+        backend.ClearFaults();
+        return static_cast<ErasureDialog::ErrorCode>(-1);
+    };
+    using enum ErasureDialog::ErrorCode;
+    EXPECT_EQ(code({.status = 500, .body = "down"}), OtherError);
+    EXPECT_EQ(code({.cutAfter = 1}), NetworkError);
+    EXPECT_EQ(code({.status = 200,
+                    .body = R"({"state": "SUCCEEDED", "created": 0, "lastModified": 0, )"
+                            R"("scheduledErasure": 0})"}),
+              AlreadyErasedError);
+    EXPECT_TRUE(WasLogged("failed to get erasure state"));
+
+    Eraser eraser(session);
+    Request(eraser);
+    ErasureDialog dialog(session, "en_US");
+    ASSERT_TRUE(Finish(AsTask<bool>([&](auto... calls) { dialog.Initialize(calls...); })));
+    bool dismissed = false;
+    dialog.Show([&] { dismissed = true; });
+    RunFrames();
+    backend.AddFault("erasure", {.status = 409, .body = "Erasure can not be cancelled any more"});
+    ASSERT_TRUE(Testing::Tap("Cancel erasure"));
+    ASSERT_TRUE(RunUntil([&] { return dismissed; }));
+    EXPECT_TRUE(dialog.GetErasureCompleted());
+    EXPECT_TRUE(WasLogged("Failed to cancel erasure"));
+}
+
 TEST_F(ClientPrivacy, TheTermsAreAcceptedOrOpenedAndNeedEveryTextOfTheirConsent) {
     using enum TosDialog::TosState;
     const auto session = LoggedInSession();
