@@ -208,6 +208,12 @@ TEST_F(ClientPrivacy, TheTermsAreAcceptedOrOpenedAndNeedEveryTextOfTheirConsent)
         EXPECT_STREQ(error.what(), "Missing or invalid tos consent!");
     }
     EXPECT_EQ(incomplete.GetTosState(), TosStateUnknown);
+    std::optional<TosDialog::TosState> unshown;
+    incomplete.Show([&](TosDialog::TosState state) { unshown = state; });
+    EXPECT_FALSE(unshown) << "Never inside the call.";
+    RunFrames();
+    EXPECT_EQ(unshown, TosStateUnknown);
+    EXPECT_TRUE(WasLogged("Attempt to show without prior init"));
 
     std::vector<std::string> opened;
     const Subscription watching =
@@ -224,6 +230,10 @@ TEST_F(ClientPrivacy, TheTermsAreAcceptedOrOpenedAndNeedEveryTextOfTheirConsent)
     EXPECT_THAT(dismissals, testing::ElementsAre(TosStateNotAccepted, TosStateAccepted));
     EXPECT_THAT(opened, testing::ElementsAre(backend.Url() + "/terms/index.html"));
     EXPECT_THAT(backend.Received("player/consents/tos"), testing::SizeIs(1));
+
+    TosDialog accepted(session, "en");
+    EXPECT_EQ(Finish(initialize(accepted)), TosStateAccepted);
+    EXPECT_EQ(Finish(initialize(accepted)), TosStateAccepted) << "Once initialized, it answers with its state.";
 }
 
 TEST_F(ClientPrivacy, TheErasureTextsFollowTheLocaleDownToItsLanguage) {
