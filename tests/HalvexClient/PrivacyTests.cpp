@@ -142,6 +142,43 @@ TEST_F(ClientPrivacy, TheErasureDialogShowsTheDayAndItsButtonCancelsTheErasure) 
     EXPECT_THROW(dialog.Show([] {}), DisposedError);
 }
 
+TEST_F(ClientPrivacy, TheErasureDialogTellsAFailedReadFromAnErasedPlayerAndNotesAnErasurePastCancelling) {
+    const auto session = LoggedInSession();
+    const auto code = [&](const LocalBackend::Fault& fault) {
+        ErasureDialog dialog(session, "en_US");
+        backend.AddFault("erasure", fault);
+        try {
+            Finish(AsTask<bool>([&](auto... calls) { dialog.Initialize(calls...); }));
+        } catch (const HalvexException<ErasureDialog::ErrorCode>& error) {
+            backend.ClearFaults();
+            return error.ErrorCode();
+        }
+        backend.ClearFaults();
+        return static_cast<ErasureDialog::ErrorCode>(-1);
+    };
+    using enum ErasureDialog::ErrorCode;
+    EXPECT_EQ(code({.status = 500, .body = "down"}), OtherError);
+    EXPECT_EQ(code({.cutAfter = 1}), NetworkError);
+    EXPECT_EQ(code({.status = 200,
+                    .body = R"({"state": "SUCCEEDED", "created": 0, "lastModified": 0, )"
+                            R"("scheduledErasure": 0})"}),
+              AlreadyErasedError);
+    EXPECT_TRUE(WasLogged("failed to get erasure state"));
+
+    Eraser eraser(session);
+    Request(eraser);
+    ErasureDialog dialog(session, "en_US");
+    ASSERT_TRUE(Finish(AsTask<bool>([&](auto... calls) { dialog.Initialize(calls...); })));
+    bool dismissed = false;
+    dialog.Show([&] { dismissed = true; });
+    RunFrames();
+    backend.AddFault("erasure", {.status = 409, .body = "Erasure can not be cancelled any more"});
+    ASSERT_TRUE(Testing::Tap("Cancel erasure"));
+    ASSERT_TRUE(RunUntil([&] { return dismissed; }));
+    EXPECT_TRUE(dialog.GetErasureCompleted());
+    EXPECT_TRUE(WasLogged("Failed to cancel erasure"));
+}
+
 TEST_F(ClientPrivacy, TheTermsAreAcceptedOrOpenedAndNeedEveryTextOfTheirConsent) {
     using enum TosDialog::TosState;
     const auto session = LoggedInSession();
@@ -171,6 +208,12 @@ TEST_F(ClientPrivacy, TheTermsAreAcceptedOrOpenedAndNeedEveryTextOfTheirConsent)
         EXPECT_STREQ(error.what(), "Missing or invalid tos consent!");
     }
     EXPECT_EQ(incomplete.GetTosState(), TosStateUnknown);
+    std::optional<TosDialog::TosState> unshown;
+    incomplete.Show([&](TosDialog::TosState state) { unshown = state; });
+    EXPECT_FALSE(unshown) << "Never inside the call.";
+    RunFrames();
+    EXPECT_EQ(unshown, TosStateUnknown);
+    EXPECT_TRUE(WasLogged("Attempt to show without prior init"));
 
     std::vector<std::string> opened;
     const Subscription watching =
@@ -187,6 +230,10 @@ TEST_F(ClientPrivacy, TheTermsAreAcceptedOrOpenedAndNeedEveryTextOfTheirConsent)
     EXPECT_THAT(dismissals, testing::ElementsAre(TosStateNotAccepted, TosStateAccepted));
     EXPECT_THAT(opened, testing::ElementsAre(backend.Url() + "/terms/index.html"));
     EXPECT_THAT(backend.Received("player/consents/tos"), testing::SizeIs(1));
+
+    TosDialog accepted(session, "en");
+    EXPECT_EQ(Finish(initialize(accepted)), TosStateAccepted);
+    EXPECT_EQ(Finish(initialize(accepted)), TosStateAccepted) << "Once initialized, it answers with its state.";
 }
 
 TEST_F(ClientPrivacy, TheErasureTextsFollowTheLocaleDownToItsLanguage) {

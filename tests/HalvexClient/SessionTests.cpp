@@ -250,6 +250,14 @@ TEST_F(ClientLibrary, AConfigurationIsAskedForWithTheProfileAndComesWithItsRules
 
     backend.AddFault("config", {.status = 200, .body = "<html>"});
     EXPECT_EQ(Outcome(Fetch(configuration)), "Parse error");
+
+    EXPECT_THROW(session->SetProfileField("", 1), ArgumentError);
+    EXPECT_THROW(session->SetProfileField("level", nullptr), ArgumentError);
+    EXPECT_THROW(session->SetProfileFields(Json::array({1})), ArgumentError);
+    session->SetProfileFields({{"day", 2}});
+    EXPECT_EQ(session->GetProfileFieldsAsJsonString(), R"({"day":2})") << "The fields are replaced, not merged.";
+    session->ClearProfileFields();
+    EXPECT_EQ(session->GetProfileFieldsAsJsonString(), "{}");
 }
 
 } // namespace

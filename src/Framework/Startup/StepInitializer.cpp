@@ -62,7 +62,7 @@ float StepInitializer::Progress() const {
     return _totalSteps <= 0 ? 1.0f : static_cast<float>(_completedSteps) / static_cast<float>(_totalSteps);
 }
 
-// The Part nests each run of a failing step in the retry of the run before, so that the runs end from the innermost
+// Each run of a failing step nests in the retry of the run before, so that the runs end from the innermost
 // outwards once one succeeds. The same runs are kept here as data, the outermost first, and walked by one loop: a
 // step that fails every second for hours costs a little memory for each run, and no stack. `outcome` is what the
 // latest run, or attempt of a retry, came to: null for a normal end.

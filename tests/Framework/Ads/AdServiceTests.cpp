@@ -361,6 +361,21 @@ TEST_F(AdServiceTest, TheBannerShowsOnceHidesAndReportsItsHeight) {
     EXPECT_EQ(*withSafeArea, *height + Get<Screen>().SafeArea().y);
 }
 
+TEST_F(AdServiceTest, ABannerThatFailsToLoadIsReportedWithoutAHeightAndTriedAgainUntilItLoads) {
+    sdk.Script("banner", {.failingLoads = 2});
+    MediationAdService& ads = StartService();
+    Listen(ads);
+    RunSeconds(0.5);
+    EXPECT_EQ(bannerFailures, 1);
+    EXPECT_FALSE(ads.IsBannerLoaded());
+    EXPECT_FALSE(ads.TryGetBannerHeight(true));
+    RunSeconds(3);
+    EXPECT_EQ(bannerFailures, 2);
+    EXPECT_TRUE(ads.IsBannerLoaded());
+    EXPECT_TRUE(ads.TryGetBannerHeight(false));
+    EXPECT_EQ(sdk.State(Platform::AdKind::Banner, "banner"), Platform::AdUnitState::Showing);
+}
+
 TEST_F(AdServiceTest, OneStartCreatesOneBannerAndRecordsOneImpression) {
     StartLoaded();
     RunSeconds(2);

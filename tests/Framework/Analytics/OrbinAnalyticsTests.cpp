@@ -229,6 +229,40 @@ TEST_F(AnalyticsTest, AdHooksAndImpressionsHaveTheirEvents) {
     EXPECT_EQ(raised, 1);
 }
 
+TEST_F(AnalyticsTest, ClicksScreensCrossPromotionAndConsentReachTheirSinks) {
+    StartUp();
+    Analytics().OnInterstitialClicked({.mediationType = "max", .placement = "level_end"});
+    Analytics().OnRewardedClicked({.mediationType = "max", .placement = "revive"});
+    Analytics().OnAppOpenClicked({.mediationType = "max", .placement = "cold_start"});
+    Analytics().OnPortfolioShown("settings");
+    Analytics().SetCurrentScene("GameScene");
+    Analytics().SetConsent(false);
+
+    EXPECT_THAT(
+        GameEvents(),
+        testing::IsSupersetOf(
+            {R"({"call":"ad","action":"Clicked","type":"Interstitial","network":"max","placement":"level_end","fields":null})",
+             R"({"call":"ad","action":"Clicked","type":"RewardedVideo","network":"max","placement":"revive","fields":null})",
+             R"({"call":"ad","action":"Clicked","type":"Undefined","network":"max","placement":"cold_start","fields":null})",
+             R"({"call":"design","name":"portfolio_trigger","fields":{"placement":"\"settings\""}})"}));
+    EXPECT_THAT(
+        MobileEvents(),
+        testing::IsSupersetOf({R"({"call":"event","name":"screen_view","parameters":{"screen_name":"GameScene"}})"}));
+    EXPECT_THAT(std::vector(backend.calls.end() - 2, backend.calls.end()),
+                ElementsAre(R"(portfolio_trigger {"placement":"\"settings\""})",
+                            R"(screen_changed {"screen_name":"GameScene"})"))
+        << "The screen skips the JSON texts of the event path.";
+
+    // Without consent the game sink sends nothing more and stops its own reports, and the mobile sink stops collecting.
+    const std::size_t sent = GameEvents().size();
+    Analytics().TrackEvent("after_refusal");
+    EXPECT_EQ(GameEvents().size(), sent);
+    const std::vector<std::string> settings = Lines("game-analytics", {"settings"});
+    ASSERT_FALSE(settings.empty());
+    EXPECT_THAT(settings.back(), testing::HasSubstr(R"("sendsFrameRateAverage":false,"sendsLowFrameRates":false)"));
+    EXPECT_THAT(Lines("mobile-analytics", {"collection"}), ElementsAre(R"({"call":"collection","enabled":false})"));
+}
+
 TEST_F(AnalyticsTest, ASucceededPurchaseReachesTheGameSdkOnceAsTheStoresShareInCents) {
     StartUp();
     Finish(Analytics().RestartAsync());

@@ -97,6 +97,24 @@ TEST_F(AssetsAndCalendar, TheAssetStepLoadsTheCatalogAndRemovesObsoleteFilesOnce
     EXPECT_EQ(backend.Received("assets/1/apps/tuppence/catalog").size(), 4u);
 }
 
+TEST_F(AssetsAndCalendar, ADownloadThatFailsGivesTheNamesAskedForAndThoseMissingWithTheCause) {
+    StartUp();
+    Finish(AssetsStep());
+    backend.AddFault("assets/1/apps/tuppence/files", {.status = 500, .body = "down"});
+    const CloudData failed = Finish(Assets().Load({"greeting.txt"}));
+    EXPECT_EQ(failed.assetsRequested, std::vector<std::string>{"greeting.txt"});
+    EXPECT_EQ(failed.assetsMissing, std::vector<std::string>{"greeting.txt"});
+    EXPECT_TRUE(failed.assetsLoaded.empty());
+    EXPECT_TRUE(failed.errorCode);
+    EXPECT_FALSE(exists(AssetsFolder() / "greeting.txt"));
+    EXPECT_EQ(TimesHeard(R"(Assets download failed: ["greeting.txt"])"), 1);
+
+    backend.ClearFaults();
+    const CloudData loaded = Finish(Assets().Load({"greeting.txt"}));
+    EXPECT_EQ(loaded.errorCode, std::nullopt) << loaded.errorMessage;
+    EXPECT_EQ(loaded.assetsLoaded.size(), 1u);
+}
+
 TEST_F(AssetsAndCalendar, BeforeStartUpTheCatalogRequestAndTheRemovalReportTheirFailure) {
     std::vector<std::string> failures;
     const auto failed = [&](Veltra::Halvex::AssetsErrorCode code, const std::string& message) {

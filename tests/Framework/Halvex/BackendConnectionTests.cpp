@@ -7,6 +7,7 @@
 #include "Engine/Time/Time.h"
 #include "Framework/Configs/OrbinFrameworkConfigs.h"
 #include "Framework/Configs/OrbinStandardSetupConfigs.h"
+#include "Framework/Halvex/AppConfigs/HalvexAppConfiguration.h"
 #include "Framework/Halvex/OrbinHalvexInstaller.h"
 #include "Framework/Halvex/Session/ISessionAdapter.h"
 #include "Framework/Logging/DebugAdapter.h"
@@ -206,6 +207,20 @@ TEST_F(BackendConnection, ARemoteLevelOrderReachesItsConfigObjectAndAReloadBring
     EXPECT_FALSE(old->IsAlive() || Configuration().IsReady());
     ASSERT_TRUE(RunUntil([&] { return Configuration().IsReady(); }));
     EXPECT_EQ(setup.Data().activeGameSetup, "second");
+}
+
+TEST_F(BackendConnection, TheRuleIdsOfEachFetchedConfigurationReachItsListenerInOrder) {
+    std::vector<std::vector<std::string>> heard;
+    dynamic_cast<HalvexAppConfiguration&>(Configuration()).SetOnRulesFetched([&](const std::vector<std::string>& ids) {
+        heard.push_back(ids);
+    });
+    const auto addRules = [](std::string& body) {
+        body = Strings::ReplaceAll(body, "[]", R"([{"type": "VARIANT", "id": "b"}, {"type": "SIMPLE", "id": "a"}])");
+    };
+    backend.AddFault("config", {.tamper = addRules, .times = 1});
+    StartUp();
+    Finish(ConfigurationStep());
+    EXPECT_THAT(heard, testing::ElementsAre(testing::ElementsAre("b", "a"), testing::IsEmpty()));
 }
 
 TEST_F(BackendConnection, AConfigurationThatIsForgedMalformedOrRefusedLeavesTheGoodCache) {

@@ -115,7 +115,7 @@ protected:
     LongFailure() : StepRetry(WithFrameLength(0.25)) {}
 };
 
-// As the Part writes it, each of these runs would be nested in the one before, and all would end at once.
+// Each of these runs is nested in the one before, and all of them end at once.
 TEST_F(LongFailure, AStepThatFailsTenThousandTimesEndsEveryRunInnermostFirstWithoutDeepCalls) {
     constexpr int Failures = 10'000;
     participant.FailIn(PreLoad, Failures);

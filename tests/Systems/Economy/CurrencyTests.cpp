@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <charconv>
+
 namespace Quorvane::Testing {
 namespace {
 
@@ -57,6 +59,29 @@ TEST_F(Gold, OverspendingShowsZeroAndReportsWhatWasAskedFor) {
         _reports->changes.at(1),
         (AnalyticsParameters{
             {"category", "shop"}, {"change_type", "Spend"}, {"currency_type", "GoldID"}, {"delta_currency", -100.0}}));
+}
+
+TEST_F(Gold, AnAnimatedChangeCountsUpOverASecondAndAnInstantOneCutsItShort) {
+    const auto shownBetween = [this](int low, int high) {
+        return std::ranges::any_of(Texts(), [&](const std::string& text) {
+            int value = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+            return error == std::errc() && end == text.data() + text.size() && value >= low && value <= high;
+        });
+    };
+    Purse().SetCurrencyVisual(0);
+    Purse().AddCurrencyVisual(900, true);
+    RunSeconds(0.5);
+    EXPECT_TRUE(shownBetween(250, 650)) << "Half way, linearly.";
+    RunSeconds(0.6);
+    EXPECT_THAT(Texts(), Contains("900"));
+
+    Purse().AddCurrencyVisual(-800, true);
+    RunSeconds(0.3);
+    Purse().SetCurrencyVisual(7);
+    RunSeconds(1);
+    EXPECT_THAT(Texts(), Contains("7"));
+    EXPECT_FALSE(shownBetween(8, 900)) << "The count-up was stopped.";
 }
 
 TEST_F(Gold, FlowsThatOverlapOrReuseAnEmitterEachPayOnceAndInFull) {

@@ -43,6 +43,25 @@ TEST_F(Panels, EveryStockPanelIsMadeOnceAndShowsAndHides) {
     ShowAndHide<TransitionPopup>();
 }
 
+TEST_F(Panels, AListedTemplateMakesItsPanelOnceAndDisappearAllHidesEveryPanel) {
+    const std::vector<AssetRef<ObjectTemplate>> listed = Service().GetPanelPrefabsOfType<PauseMenu>();
+    ASSERT_EQ(listed.size(), 1u);
+    IPanel* pause = Service().TryCreate(*listed[0]);
+    ASSERT_TRUE(pause);
+    EXPECT_EQ(pause, static_cast<IPanel*>(&Service().Create<PauseMenu>()));
+    EXPECT_EQ(Service().Create(*listed[0], std::nullopt), pause) << "Not instantiable: the one made is given again.";
+
+    Finish(Service().Appear<PauseMenu>());
+    Finish(Service().Appear<HomePanel>());
+    const HomePanel& home = *Service().TryGet<HomePanel>();
+    ASSERT_TRUE(home.GetCanvas().IsEnabled());
+    Finish(Service().DisappearAll());
+    EXPECT_FALSE(pause->GetCanvas().IsEnabled());
+    EXPECT_FALSE(home.GetCanvas().IsEnabled());
+    EXPECT_EQ(static_cast<IPanel*>(Service().TryGet<PauseMenu>()), pause)
+        << "A panel that is not destroyed when hidden stays known.";
+}
+
 TEST_F(Panels, APanelIsWholeHoweverItsShowingAndHidingWereCutShort) {
     auto& panel = Service().Create<PauseMenu>();
     const SceneObject& card = *panel.Owner().Children()[1];

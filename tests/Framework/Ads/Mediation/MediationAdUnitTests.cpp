@@ -65,6 +65,31 @@ TEST_F(MediationAdUnitTest, AShownAdCompletesWhenItClosesAndTheNextOneLoads) {
     }
 }
 
+TEST_F(MediationAdUnitTest, AClickOnAShownAdIsReportedOnceForItsKindAndPlacement) {
+    StartLoaded();
+    for (const AdKind kind : {AdKind::Interstitial, AdKind::Rewarded, AdKind::AppOpen}) {
+        const std::string word = kind == AdKind::Interstitial ? "interstitial"
+                                 : kind == AdKind::Rewarded   ? "rewarded"
+                                                              : "app-open";
+        SCOPED_TRACE(word);
+        MediationFullScreenAd& ad = kind == AdKind::Interstitial ? adapter->Interstitial()
+                                    : kind == AdKind::Rewarded   ? adapter->Rewarded()
+                                                                 : adapter->AppOpen();
+        Task<bool> shown = ad.Show("Level_End", {});
+        RunSeconds(1);
+        ASSERT_TRUE(Tap("TestAdCreative"));
+        RunFrames();
+        const std::vector<std::string> shows = analytics.Calls(word + " shown");
+        ASSERT_THAT(shows, SizeIs(1));
+        EXPECT_THAT(analytics.Calls(word + " clicked"),
+                    ElementsAre(word + " clicked" + shows[0].substr((word + " shown").size())));
+        RunSeconds(Platform::DesktopAdMediationSdk::CountdownSeconds);
+        Close();
+        Finish(std::move(shown));
+        RunSeconds(2);
+    }
+}
+
 TEST_F(MediationAdUnitTest, AShowWithoutAReadyAdEndsWithFalseAfterThreeAttempts) {
     for (const char* unit : {"inter", "open", "reward"})
         sdk.Script(unit, {.failingLoads = -1});

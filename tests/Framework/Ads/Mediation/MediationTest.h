@@ -54,13 +54,19 @@ public:
     void OnInterstitialShown(const ImpressionData& impression) override {
         Note("interstitial shown " + impression.placement);
     }
-    void OnInterstitialClicked(const ImpressionData&) override {}
+    void OnInterstitialClicked(const ImpressionData& impression) override {
+        Note("interstitial clicked " + impression.placement);
+    }
     void OnRewardedShown(const std::string&, const AnalyticsParameters&) override {}
     void OnRewardedShown(const ImpressionData& impression) override { Note("rewarded shown " + impression.placement); }
-    void OnRewardedClicked(const ImpressionData&) override {}
+    void OnRewardedClicked(const ImpressionData& impression) override {
+        Note("rewarded clicked " + impression.placement);
+    }
     void OnRewardedComplete(const std::string& placement) override { Note("rewarded complete " + placement); }
     void OnAppOpenShown(const ImpressionData& impression) override { Note("app-open shown " + impression.placement); }
-    void OnAppOpenClicked(const ImpressionData&) override {}
+    void OnAppOpenClicked(const ImpressionData& impression) override {
+        Note("app-open clicked " + impression.placement);
+    }
     void OnPortfolioShown(const std::string&) override {}
     void OnMediationImpressionTracked(double, const std::string& networkName, const std::string& adUnitId,
                                       const std::string& adType, const std::string&, const std::string& placementName,

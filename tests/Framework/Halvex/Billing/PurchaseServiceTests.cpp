@@ -100,6 +100,16 @@ TEST_F(PurchaseService, EachKindOfProductIsBoughtAndTheFlagsThatItEarnsOutlastAR
     EXPECT_EQ(Iap().GetLocalizedCurrencyCode("coins_small"), "EUR");
     EXPECT_EQ(Iap().TryGetLocalizedCurrencySymbol("coins_small"), "€");
     EXPECT_FALSE(Iap().GetProduct("nothing"));
+    const auto names = [](const IIAPProvider::Products& products) {
+        std::vector<std::string> kept;
+        for (const auto& product : products)
+            kept.push_back(product->GetName());
+        return kept;
+    };
+    EXPECT_THAT(names(Iap().GetProductsByProperty("RemovesAds", "true")), ElementsAre("remove_ads", "vip_weekly"));
+    EXPECT_THAT(names(Iap().GetProductsByProperty("BestValue", "false")), testing::IsEmpty());
+    EXPECT_FLOAT_EQ(Iap().GetLocalizedProductPrice("coins_large"), 4.99F);
+    EXPECT_EQ(Iap().GetLocalizedProductPrice("nothing"), 0);
     EXPECT_FALSE(Data::IsPremium());
     EXPECT_FALSE(Data::IsVip());
 
@@ -134,6 +144,19 @@ TEST_F(PurchaseService, EachKindOfProductIsBoughtAndTheFlagsThatItEarnsOutlastAR
     EXPECT_EQ(vip->subscriptionPeriod, std::chrono::days(7));
     EXPECT_EQ(premiumEvents, 1);
     EXPECT_THAT(deliveredAtStart, testing::Each(false));
+    EXPECT_TRUE(Iap().DidPurchasedItem(Iap().GetProduct("remove_ads").get()));
+    EXPECT_FALSE(Iap().DidPurchasedItem(nullptr));
+
+    // The history lists what is left of the consumables, then the non-consumables, then, when asked, the used ones.
+    const std::vector<PurchaseHistory> history = Iap().GetPurchaseHistory(true);
+    ASSERT_EQ(history.size(), 3u);
+    EXPECT_EQ(history[0].virtualProductName, "coins_small");
+    EXPECT_EQ(history[0].items.at(0).used, 200u);
+    EXPECT_EQ(history[1].virtualProductName, "remove_ads");
+    EXPECT_TRUE(history[1].items.empty());
+    EXPECT_EQ(history[2].virtualProductName, "coins_small");
+    EXPECT_EQ(history[2].items.at(0).used, 500u);
+    EXPECT_EQ(Iap().GetPurchaseHistory(false).size(), 2u);
 
     Launch();
     EXPECT_TRUE(Data::IsPremium());
