@@ -92,14 +92,14 @@ public:
         Dress(Child(board.Owner(), "Base"), BoardMeshes::Base(level));
     }
 
-    void AddGate(SceneObject& parent, const LevelFile::Gate& description) const {
+    void AddGate(SceneObject& parent, const LevelFile::Gate& description) {
         SceneObject& gate = Add(parent, _theme.gate, WorldPositionOf(description.cells.front()));
         gate.SetName(fmt::format("Gate {}", parent.Children().size() - 1));
         gate.SetLocalRotation(LookRotation(WorldPositionOf(description.direction)));
         const auto& colour = gate.Require<Gate>().colorData = _theme.ColourNamed(description.colour).data;
 
         const std::vector<Cell> cells = SeenFromFirst(description.cells, description.direction);
-        Dress(ObjectWith<GateMesh>(gate), BoardMeshes::Gate(cells), colour->gateMaterial);
+        Dress(ObjectWith<GateMesh>(gate), GateMeshFor(cells), colour->gateMaterial);
         for (const Cell cell : cells) {
             Add(gate, _theme.gateCell, WorldPositionOf(cell));
             Add(ObjectWith<GateModel>(gate), _theme.gateArrow, WorldPositionOf(cell));
@@ -141,6 +141,11 @@ private:
         AssetRef<Mesh> body, lid, shade;
     };
 
+    struct GateShape {
+        std::vector<Cell> cells;
+        AssetRef<Mesh> mesh;
+    };
+
     void AddSeat(SceneObject& parent, Vector3 position, float coinScale, const std::string& coinColour) const {
         SceneObject& seat = Add(parent, _theme.seat, position);
         seat.SetName(fmt::format("Seat {}", parent.Children().size() - 1));
@@ -163,8 +168,17 @@ private:
                                                      BoardMeshes::Shade(cells)});
     }
 
+    /// So do gates, and so each shape of gate costs one draw, and one more for its shadow.
+    const AssetRef<Mesh>& GateMeshFor(const std::vector<Cell>& cells) {
+        const auto found = std::ranges::find(_gateMeshes, cells, &GateShape::cells);
+        if (found != _gateMeshes.end())
+            return found->mesh;
+        return _gateMeshes.emplace_back(GateShape{cells, BoardMeshes::Gate(cells)}).mesh;
+    }
+
     const BoardTheme& _theme;
     std::vector<PurseMeshes> _purseMeshes;
+    std::vector<GateShape> _gateMeshes;
 };
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "Engine/Rendering/FrameBuilder.h"
 
 #include <algorithm>
-#include <tuple>
+#include <bit>
+#include <numeric>
 #include <utility>
 
 namespace Quorvane {
@@ -21,6 +22,20 @@ bool IsInsideCube(const Bounds& bounds) {
     return glm::all(glm::lessThan(glm::abs(bounds.center) + bounds.extents, Vector3(1)));
 }
 
+std::size_t HashOf(const DrawState& state) {
+    const Surface& surface = state.surface;
+    std::uint64_t hash = std::bit_cast<std::uintptr_t>(state.mesh.get());
+    const auto mix = [&hash](std::uint64_t value) { hash = (hash ^ value) * 0x9e3779b97f4a7c15u; };
+    mix(std::bit_cast<std::uintptr_t>(surface.texture.get()));
+    // Adding 0 makes -0 into 0, which compares equal to it.
+    for (const float value : {surface.gloss, surface.sharpness, surface.rim, state.outlineWidth})
+        mix(std::bit_cast<std::uint32_t>(value + 0.0f));
+    mix(static_cast<std::uint64_t>(state.clipBox) << 8 | static_cast<std::uint64_t>(surface.blend) << 5 |
+        surface.lit << 4 | surface.twoSided << 3 | state.castsShadows << 2 | state.receivesShadows << 1 |
+        static_cast<std::uint64_t>(state.mirrored));
+    return static_cast<std::size_t>(hash ^ hash >> 29);
+}
+
 } // namespace
 
 void FrameBuilder::Begin(RenderFrame& frame) {
@@ -32,6 +47,8 @@ void FrameBuilder::Begin(RenderFrame& frame) {
         batches->clear();
     _clipBoxes.clear();
     _depths.clear();
+    _casterStates.Clear();
+    _opaqueStates.Clear();
     if (frame.view)
         _frustum = Frustum::Of(frame.view->worldToClip);
     _worldToLight = glm::mat4_cast(glm::inverse(LookRotation(frame.lighting.direction)));
@@ -70,6 +87,8 @@ void FrameBuilder::Add(const DrawItem& item) {
         _outlines.push_back(
             {{.mesh = item.state.mesh, .outlineWidth = item.outlineWidth}, {entry.instance.rows, item.outlineColor}});
 
+    if (isOpaque)
+        entry.number = _opaqueStates.NumberOf(entry.state);
     std::vector<Entry>& entries = isOpaque ? _opaque : _transparent;
     entry.order = entries.size();
     entries.push_back(std::move(entry));
@@ -78,7 +97,7 @@ void FrameBuilder::Add(const DrawItem& item) {
 void FrameBuilder::Finish() {
     if (!_casters.empty())
         _frame->worldToShadow = FitShadowMap();
-    std::ranges::sort(_casters, std::less(), &Entry::state);
+    SortByState(_casters, _casterStates);
     Emit(_casters, _frame->shadowCasters);
     EmitOpaque();
     Emit(_outlines, _frame->outlines);
@@ -111,10 +130,23 @@ void FrameBuilder::AddCaster(const DrawItem& item, const Entry& entry) {
     if (_casters.empty())
         _casterBounds = seen;
     _casterBounds.Encapsulate(seen);
-    _casters.push_back({{.mesh = item.state.mesh,
-                         .surface = {.twoSided = item.state.surface.twoSided},
-                         .mirrored = entry.state.mirrored},
-                        entry.instance});
+    Entry& caster = _casters.emplace_back(Entry{{.mesh = item.state.mesh,
+                                                 .surface = {.twoSided = item.state.surface.twoSided},
+                                                 .mirrored = entry.state.mirrored},
+                                                entry.instance});
+    caster.number = _casterStates.NumberOf(caster.state);
+}
+
+void FrameBuilder::SortByState(std::vector<Entry>& entries, StateNumbers& numbers) {
+    const std::vector<std::uint32_t>& ranks = numbers.Ranks();
+    _keys.clear();
+    for (std::uint32_t i = 0; i < entries.size(); ++i)
+        _keys.push_back({ranks[entries[i].number], entries[i].depth, i});
+    std::ranges::sort(_keys);
+    _sorted.clear();
+    for (const SortKey& key : _keys)
+        _sorted.push_back(std::move(entries[key.order]));
+    std::swap(entries, _sorted);
 }
 
 void FrameBuilder::Emit(std::vector<Entry>& entries, std::vector<RenderFrame::Batch>& batches) {
@@ -129,13 +161,55 @@ void FrameBuilder::Emit(std::vector<Entry>& entries, std::vector<RenderFrame::Ba
 }
 
 void FrameBuilder::EmitOpaque() {
-    std::ranges::sort(_opaque, std::less(), [](const Entry& e) { return std::tie(e.state, e.depth, e.order); });
+    SortByState(_opaque, _opaqueStates);
     Emit(_opaque, _frame->opaque);
 
     // What reaches farthest, such as a floor, comes last and is shaded only where it shows.
     std::ranges::sort(_frame->opaque, {}, [&](const RenderFrame::Batch& batch) {
         return _depths[batch.firstInstance + batch.instanceCount - 1];
     });
+}
+
+void FrameBuilder::StateNumbers::Clear() {
+    _states.clear();
+    std::ranges::fill(_slots, -1);
+}
+
+std::uint32_t FrameBuilder::StateNumbers::NumberOf(const DrawState& state) {
+    if (2 * (_states.size() + 1) > _slots.size())
+        Grow();
+    std::int32_t& slot = SlotOf(state);
+    if (slot < 0) {
+        slot = static_cast<std::int32_t>(_states.size());
+        _states.push_back(state);
+    }
+    return static_cast<std::uint32_t>(slot);
+}
+
+const std::vector<std::uint32_t>& FrameBuilder::StateNumbers::Ranks() {
+    _byRank.resize(_states.size());
+    std::iota(_byRank.begin(), _byRank.end(), 0u);
+    std::ranges::sort(_byRank, std::less(),
+                      [this](std::uint32_t number) -> const DrawState& { return _states[number]; });
+    _ranks.resize(_states.size());
+    for (std::uint32_t rank = 0; rank < _byRank.size(); ++rank)
+        _ranks[_byRank[rank]] = rank;
+    return _ranks;
+}
+
+std::int32_t& FrameBuilder::StateNumbers::SlotOf(const DrawState& state) {
+    const std::size_t mask = _slots.size() - 1;
+    for (std::size_t slot = HashOf(state) & mask;; slot = (slot + 1) & mask) {
+        const std::int32_t number = _slots[slot];
+        if (number < 0 || _states[static_cast<std::size_t>(number)] == state)
+            return _slots[slot];
+    }
+}
+
+void FrameBuilder::StateNumbers::Grow() {
+    _slots.assign(std::max<std::size_t>(64, 2 * _slots.size()), -1);
+    for (std::size_t number = 0; number < _states.size(); ++number)
+        SlotOf(_states[number]) = static_cast<std::int32_t>(number);
 }
 
 Matrix4 FrameBuilder::FitShadowMap() const {

@@ -33,11 +33,37 @@ public:
     const RenderFrame::View& View() const { return *_frame->view; }
 
 private:
+    /// Numbers the distinct states of a frame's entries, so that sorting them compares numbers and not whole states.
+    class StateNumbers {
+    public:
+        void Clear();
+        std::uint32_t NumberOf(const DrawState& state);
+        /// Where each number's state comes among the states in their own order. Valid until the next number.
+        const std::vector<std::uint32_t>& Ranks();
+
+    private:
+        /// The slot that holds the state's number, or the free slot where it belongs.
+        std::int32_t& SlotOf(const DrawState& state);
+        void Grow();
+
+        std::vector<DrawState> _states;
+        std::vector<std::int32_t> _slots; ///< Of a table open to probing, -1 where free; a power of two long.
+        std::vector<std::uint32_t> _byRank, _ranks;
+    };
+
     struct Entry {
         DrawState state;
         RenderFrame::Instance instance;
         float depth = 0;
         std::size_t order = 0;
+        std::uint32_t number = 0; ///< Of the state, among the entries of its kind.
+    };
+
+    struct SortKey {
+        std::uint32_t rank;
+        float depth;
+        std::uint32_t order;
+        auto operator<=>(const SortKey&) const = default;
     };
 
     struct ClipBox {
@@ -47,6 +73,8 @@ private:
 
     int ClipBoxFor(const DrawItem& item) const;
     void AddCaster(const DrawItem& item, const Entry& entry);
+    /// In the order of their states, then of their depths, then of their addition.
+    void SortByState(std::vector<Entry>& entries, StateNumbers& numbers);
     void Emit(std::vector<Entry>& entries, std::vector<RenderFrame::Batch>& batches);
     void EmitOpaque();
     Matrix4 FitShadowMap() const;
@@ -55,6 +83,9 @@ private:
     Frustum _frustum;
     std::vector<ClipBox> _clipBoxes;
     std::vector<Entry> _casters, _opaque, _outlines, _transparent;
+    StateNumbers _casterStates, _opaqueStates;
+    std::vector<SortKey> _keys;
+    std::vector<Entry> _sorted;
     std::vector<float> _depths; ///< Of the frame's instances.
     Matrix4 _worldToLight{1};
     Bounds _casterBounds; ///< As the light sees them.

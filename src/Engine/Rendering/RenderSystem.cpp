@@ -20,17 +20,6 @@
 
 namespace Quorvane {
 
-namespace {
-
-LayerBits LayersOf(const SceneObject& object) {
-    LayerMask layers;
-    for (const SceneObject* above = &object; above; above = above->Parent())
-        layers = layers.With(above->GetLayer());
-    return layers.bits;
-}
-
-} // namespace
-
 void AddRendering(Runtime& runtime) {
     AssetLibrary& assets = runtime.Assets();
     assets.AddLoader<Texture>("*.png", [&assets](const std::string& path) {
@@ -104,7 +93,7 @@ void RenderSystem::SubmitRenderers(const Camera& camera) {
         [&](const ClipVolume& volume) { _builder.AddClipBox(volume.CubeToWorld(), volume.ClippedLayers().bits); });
     ForEach<Outline>([](const Outline& outline) { MarkOutlined(outline.Owner(), outline); });
     ForEach<Renderer>([&](Renderer& renderer) {
-        DrawItem item{.layers = LayersOf(renderer.Owner())};
+        DrawItem item{.layers = renderer.Owner().LayersUpward().bits};
         if (const Outline* outline = std::exchange(renderer._outline, nullptr)) {
             item.outlineWidth = outline->Width();
             item.outlineColor = outline->GetColor();

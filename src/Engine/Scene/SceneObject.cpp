@@ -18,6 +18,7 @@ SceneObject::~SceneObject() {
 void SceneObject::SetLayer(Layer layer) {
     if (std::exchange(_layer, layer) == layer)
         return;
+    GatherLayersUpward();
     for (Component* component : FindAll<Component>())
         component->OnLayerChanged();
 }
@@ -133,6 +134,7 @@ void SceneObject::DestroyImmediately() {
 
     manager.Bury(Leave());
     _parent = nullptr;
+    GatherLayersUpward();
     _buried = true;
     SetParentTransform(nullptr, true);
 }
@@ -177,7 +179,7 @@ void SceneObject::BringToLife(Component& component) {
 std::unique_ptr<SceneObject> SceneObject::CloneShape(Counterparts& counterparts) const {
     auto copy = std::make_unique<SceneObject>(_name);
     copy->_active = _active;
-    copy->_layer = _layer;
+    copy->SetLayer(_layer);
     copy->SetLocalPosition(LocalPosition());
     copy->SetLocalRotation(LocalRotation());
     copy->SetLocalScale(LocalScale());
@@ -238,7 +240,14 @@ SceneObject& SceneObject::Join(std::unique_ptr<SceneObject> object, SceneObject*
     joining._parent = parent;
     (parent ? parent->_children : scene->_objects).push_back(std::move(object));
     joining.SetParentTransform(parent, keepWorldPlace);
+    joining.GatherLayersUpward();
     return joining;
+}
+
+void SceneObject::GatherLayersUpward() {
+    _layersUpward = (_parent ? _parent->_layersUpward : LayerMask()).With(_layer);
+    for (const auto& child : _children)
+        child->GatherLayersUpward();
 }
 
 void SceneObject::MarkActivity(std::vector<Component*>& affected) {

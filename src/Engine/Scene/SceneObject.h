@@ -29,6 +29,8 @@ public:
     void SetName(std::string name) { _name = std::move(name); }
     Layer GetLayer() const { return _layer; }
     void SetLayer(Layer layer);
+    /// Its own layer and those of every object above it.
+    LayerMask LayersUpward() const { return _layersUpward; }
 
     bool IsInScene() const { return _scene != nullptr; }
     /// Throws InvalidOperationError for a dormant object.
@@ -181,6 +183,8 @@ private:
     void MoveTo(SceneObject* parent, Scene* scene, bool keepWorldPlace);
     static SceneObject& Join(std::unique_ptr<SceneObject> object, SceneObject* parent, Scene* scene,
                              bool keepWorldPlace);
+    /// Kept when a layer or a parent changes, so that drawing need not climb to the top for each renderer.
+    void GatherLayersUpward();
     void MarkActivity(std::vector<Component*>& affected);
     void FollowActivity();
 
@@ -190,6 +194,7 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
     Siblings _children;
     Layer _layer;
+    LayerMask _layersUpward = LayerMask::Of(DefaultLayer);
     bool _active = true;
     bool _activeInHierarchy = false;
     bool _destroyed = false;

@@ -43,6 +43,32 @@ TEST_F(FrameBuilding, ColoursShareADrawAndWhatIsOutOfSightStillThrowsItsShadowIn
         EXPECT_TRUE(glm::all(glm::lessThan(glm::abs(Vector3(*frame.worldToShadow * Vector4(corner, 1))), Vector3(1))));
 }
 
+TEST_F(FrameBuilding, EqualStatesShareADrawWhateverTheirOrderAndEachDrawsNearToFar) {
+    // More states than fit the builder's first table of them.
+    std::vector<std::shared_ptr<const MeshData>> meshes;
+    for (int i = 0; i < 40; ++i)
+        meshes.push_back(std::make_shared<MeshData>(*cube));
+    for (int i = 0; i < 120; ++i) {
+        DrawItem item = CubeAt({0, 0, static_cast<float>((i * 7) % 11) - 5});
+        item.state.mesh = meshes[static_cast<std::size_t>(i) % meshes.size()];
+        builder.Add(item);
+    }
+    DrawItem mirrored = CubeAt({0, 0, 0});
+    mirrored.state.mesh = meshes[0];
+    mirrored.localToWorld = glm::scale(mirrored.localToWorld, {-1, 1, 1});
+    builder.Add(mirrored);
+    builder.Finish();
+
+    ASSERT_EQ(frame.opaque.size(), 41u);
+    ASSERT_EQ(frame.shadowCasters.size(), 41u);
+    for (const auto& batch : frame.opaque) {
+        EXPECT_EQ(batch.instanceCount, batch.state.mirrored ? 1u : 3u);
+        for (std::uint32_t i = 1; i < batch.instanceCount; ++i)
+            EXPECT_LE(frame.instances[batch.firstInstance + i - 1].rows[2].w,
+                      frame.instances[batch.firstInstance + i].rows[2].w);
+    }
+}
+
 TEST_F(FrameBuilding, TransparentThingsComeFromFarToNear) {
     for (const float z : {1.0f, 5.0f, -3.0f}) {
         DrawItem item = CubeAt({0, 0, z});

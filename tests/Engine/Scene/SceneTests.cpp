@@ -116,6 +116,30 @@ TEST_F(Scenes, ReparentingKeepsTheWorldPlaceAndFollowsTheNewParentsSwitch) {
     EXPECT_THROW(turned.SetParent(&a), ArgumentError);
 }
 
+TEST_F(Scenes, AnObjectKnowsTheLayersAboveItAcrossChangesOfLayerAndParent) {
+    SceneObject& top =
+        Spawn(R"({"layer": "Wall", "children": [{"name": "a", "layer": "Floor", "children": [{"name": "b"}]}]})");
+    SceneObject& other = Spawn(R"({"layer": "Glass"})");
+    SceneObject& a = *top.FindChild("a");
+    SceneObject& b = *top.FindChild("a/b");
+    const auto mask = [](std::initializer_list<const char*> names) {
+        LayerMask layers;
+        for (const char* name : names)
+            layers = layers.With(Layer::Named(name));
+        return layers;
+    };
+    EXPECT_EQ(b.LayersUpward(), mask({"Wall", "Floor", "Default"}));
+
+    top.SetLayer(Layer::Named("Ice"));
+    EXPECT_EQ(b.LayersUpward(), mask({"Ice", "Floor", "Default"}));
+    a.SetParent(&other);
+    EXPECT_EQ(b.LayersUpward(), mask({"Glass", "Floor", "Default"}));
+    b.SetParent(nullptr);
+    EXPECT_EQ(b.LayersUpward(), mask({"Default"}));
+    a.SetLayer(DefaultLayer);
+    EXPECT_EQ(other.Clone()->FindChild("a")->LayersUpward(), mask({"Glass", "Default"}));
+}
+
 TEST_F(Scenes, ACopyOfATemplateRefersToItsOwnPartsAndSharesAssets) {
     folder.Write("fast.json", R"({"speed": 9})");
     folder.Write("pair.json", R"({"components": {"Probe": {"peers": ["Inner", "."], "tuning": "fast.json"}},
