@@ -7,6 +7,7 @@
 #include "Framework/Configs/OrbinFrameworkConfigs.h"
 #include "Framework/Configs/OrbinStandardSetupConfigs.h"
 #include "Framework/Halvex/AppConfigs/HalvexAppConfiguration.h"
+#include "Framework/Providers/ISessionProvider.h"
 #include "Support/Fuzzing.h"
 #include "Systems/Core/LevelSystem/LevelContainer.h"
 
@@ -16,6 +17,24 @@ using namespace Quorvane::Framework;
 namespace {
 
 constexpr std::string_view CacheKey = "HalvexAppConfiguration.Cache.save";
+
+/// A device that never logs in, so that the configuration comes from its cache alone.
+class NoSession final : public ISessionProvider {
+public:
+    Task<> RetryLogin(bool, bool) override { return CompletedTask(); }
+    std::shared_ptr<ISessionAdapter> Get() const override { return nullptr; }
+    Task<std::shared_ptr<ISessionAdapter>> GetAsync() override {
+        return CompletedTask(std::shared_ptr<ISessionAdapter>());
+    }
+    bool IsReady() const override { return false; }
+    std::string GetHalvexAccountId() const override { return {}; }
+    bool IsPlayerBanned() const override { return false; }
+    bool HasInternetReachability() const override { return false; }
+    DateTime GetBannedUntil() const override { return {}; }
+    void SetIsLoggedIn(bool) override {}
+    void CreateSession() override {}
+    Task<> TryToRestoreSession() override { return CompletedTask(); }
+};
 
 template <class Data>
 std::optional<Data> CheckEntry(const IAppConfigurationProvider& configuration, std::string_view name) {
@@ -41,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Runtime& engine = Fuzzing::Engine();
     Preferences& preferences = engine.Get<Preferences>();
     preferences.SetString(CacheKey, std::string(Fuzzing::TextOf(data, size)));
-    HalvexAppConfiguration configuration(nullptr, preferences, engine.GetTime());
+    NoSession session;
+    HalvexAppConfiguration configuration(session, preferences, engine.GetTime());
     Fuzzing::Require(configuration.PreLoadInitAsync().IsDone() && configuration.IsReady(),
                      "without a session the configuration comes from the cache at once");
     Fuzzing::RequireNothingUnhandled();
