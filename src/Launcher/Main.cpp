@@ -64,7 +64,6 @@ int Play(const LaunchOptions& options, std::optional<LaunchTimings::Moment> laun
     Framework::OrbinLog::SetOnLog(
         [](std::string_view tag, std::string_view message) { LogInfo(Framework::OrbinLog::Format(tag, message)); });
 #endif
-    engine.Get<Audio>().SetDevice(std::make_unique<SdlAudioDevice>());
     engine.Get<Platform::RumbleHaptics>().SetMotors(Platform::OpenSdlRumbleMotors());
     app.Start();
 
@@ -72,10 +71,17 @@ int Play(const LaunchOptions& options, std::optional<LaunchTimings::Moment> laun
     std::optional<LaunchTimings> timings;
     if (launched)
         timings.emplace(*launched, engine, window);
+    bool hasSoundOutput = false;
     while (!application.ExitCode()) {
         engine.RunFrame();
         if (timings)
             timings->AfterFrame();
+        // The loading screen makes no sound, so its first picture need not wait the tenth of a second that opening the
+        // sound output can take.
+        if (!hasSoundOutput && window.FramesShown() > 0) {
+            engine.Get<Audio>().SetDevice(std::make_unique<SdlAudioDevice>());
+            hasSoundOutput = true;
+        }
     }
     return *application.ExitCode();
 }

@@ -108,6 +108,19 @@ TEST_F(Pictures, ASpriteShowsItsTextureUprightAndFollowsLaterWrites) {
     EXPECT_EQ(Shot().Pixel({50, 50}), Red);
 }
 
+TEST_F(Pictures, AShrunkenTextureShowsTheAverageOfItsPixels) {
+    const auto stripes = std::make_shared<Bitmap>(Vector2Int(64, 64));
+    for (int x = 0; x < 64; ++x)
+        for (int y = 0; y < 64; ++y)
+            stripes->SetPixel({x, y}, x % 2 == 0 ? Red : Green);
+    Overlay().AddQuad(stripes, QuadOver({0, 0, 8, 8}, White));
+
+    const Color32 average = Shot().Pixel({4, 4});
+    EXPECT_NEAR(average.r, 128, 2);
+    EXPECT_NEAR(average.g, 128, 2);
+    EXPECT_EQ(average.b, 0);
+}
+
 TEST_F(Pictures, TheRenderScaleBlursTheSceneAndLeavesTheOverlaySharp) {
     SpawnBox();
     Overlay().SetScissor(Rect{0, 0, 11, 100});

@@ -1,5 +1,7 @@
 #include "Engine/Rendering/Gl/Private/Resources.h"
 
+#include "Engine/Rendering/Gl/Private/Mipmaps.h"
+
 #include <bit>
 
 namespace Quorvane::Gl {
@@ -35,24 +37,37 @@ void AllocateTexture(const Bitmap& bitmap) {
         glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
 }
 
-void UploadRows(const Bitmap& bitmap, Bitmap::Rows rows) {
-    const int width = bitmap.Size().x;
-    const std::size_t rowBytes = static_cast<std::size_t>(width) * bitmap.BytesPerPixel();
-    const auto bytes = bitmap.Bytes().subspan(rows.first * rowBytes, rows.count * rowBytes);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (bitmap.Format() == PixelFormat::Alpha) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, width, rows.count, GL_RED, GL_UNSIGNED_BYTE, bytes.data());
-        return;
-    }
-
-    // Filtering straight alpha would bleed the colour of clear pixels into the edges.
+/// Filtering straight alpha would bleed the colour of clear pixels into the edges.
+std::vector<std::uint8_t> Premultiplied(std::span<const std::uint8_t> bytes) {
     std::vector<std::uint8_t> premultiplied(bytes.begin(), bytes.end());
     for (std::size_t pixel = 0; pixel < bytes.size(); pixel += 4)
         for (std::size_t channel = pixel; channel < pixel + 3; ++channel)
             premultiplied[channel] = static_cast<std::uint8_t>((bytes[channel] * bytes[pixel + 3] + 127) / 255);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, width, rows.count, GL_RGBA, GL_UNSIGNED_BYTE,
-                    premultiplied.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    return premultiplied;
+}
+
+/// Every level afresh: each depends on the whole of the one above.
+void UploadLevels(const Bitmap& bitmap) {
+    Vector2Int size = bitmap.Size();
+    std::vector<std::uint8_t> level = Premultiplied(bitmap.Bytes());
+    for (GLint number = 0;; ++number) {
+        glTexSubImage2D(GL_TEXTURE_2D, number, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        if (size == Vector2Int(1))
+            return;
+        level = HalfLevel(level, size);
+        size = HalfSize(size);
+    }
+}
+
+void UploadRows(const Bitmap& bitmap, Bitmap::Rows rows) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (bitmap.Format() == PixelFormat::Rgba) {
+        UploadLevels(bitmap);
+        return;
+    }
+    const int width = bitmap.Size().x;
+    const auto bytes = bitmap.Bytes().subspan(rows.first * static_cast<std::size_t>(width), rows.count * width);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, width, rows.count, GL_RED, GL_UNSIGNED_BYTE, bytes.data());
 }
 
 } // namespace
