@@ -56,9 +56,6 @@ struct ShownTestAd {
 };
 
 std::optional<ShownTestAd> FindTestAd(Runtime& engine) {
-    // The titles that the test ads show, and the names of their formats.
-    constexpr std::array<std::pair<std::string_view, std::string_view>, 3> Kinds = {
-        {{"Interstitial", "interstitial"}, {"Rewarded video", "rewarded"}, {"App-open ad", "app_open"}}};
     const auto roots = engine.Scenes().Persistent().Objects();
     const auto found = std::ranges::find(roots, "TestAd", [](const auto& root) { return root->Name(); });
     const SceneObject* view = found == roots.end() ? nullptr : found->get();
@@ -66,11 +63,8 @@ std::optional<ShownTestAd> FindTestAd(Runtime& engine) {
     const SceneObject* progress = view ? view->FindChild("Track/Progress") : nullptr;
     if (!kind || !progress || !view->IsActiveInHierarchy())
         return std::nullopt;
-    ShownTestAd shown{kind->Require<Text>().PlainText()};
-    for (const auto& [title, format] : Kinds) {
-        if (shown.kind == title)
-            shown.kind = format;
-    }
+    const std::string title = kind->Require<Text>().PlainText();
+    ShownTestAd shown{std::string(Platform::DesktopAdMediationSdk::FormatOfTitle(title).value_or(title))};
     const double watched = progress->Require<Image>().FillAmount();
     shown.countdown = std::round((1 - watched) * Platform::DesktopAdMediationSdk::CountdownSeconds * 100) / 100;
     return shown;

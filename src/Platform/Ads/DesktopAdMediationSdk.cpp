@@ -81,6 +81,11 @@ std::string AdReward::ToString() const {
     return fmt::format("{} {}", amount, label);
 }
 
+std::optional<std::string_view> DesktopAdMediationSdk::FormatOfTitle(std::string_view title) {
+    const auto found = std::ranges::find(Facts, title, &KindFacts::title);
+    return found == Facts.end() ? std::nullopt : std::optional<std::string_view>(found->format);
+}
+
 DesktopAdMediationSdk::DesktopAdMediationSdk(SceneManager& scenes, AssetLibrary& assets, const Screen& screen,
                                              const Time& time)
     : _scenes(scenes), _assets(assets), _screen(screen), _time(time) {}

@@ -17,6 +17,8 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <string_view>
 
 namespace Quorvane {
 class AssetLibrary;
@@ -90,6 +92,8 @@ public:
     bool HasUserConsent() const { return _hasUserConsent.value_or(false); }
     bool DoesNotSell() const { return _doNotSell; }
     bool HasSdkKey() const { return !_sdkKey.empty(); }
+    /// The format, as "rewarded", of the test ad that shows this title.
+    static std::optional<std::string_view> FormatOfTitle(std::string_view title);
 
 private:
     struct Unit {
