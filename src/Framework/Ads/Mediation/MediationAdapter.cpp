@@ -2,6 +2,7 @@
 
 #include "Engine/Serialization/Json.h"
 #include "Engine/Tasks/Waits.h"
+#include "Engine/Text/Strings.h"
 #include "Framework/Ads/Mediation/MediationPlatform.h"
 #include "Framework/Common/OrbinFrameworkData.h"
 #include "Framework/Common/StringUtils.h"
@@ -11,19 +12,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
-
 namespace Quorvane::Framework {
 
 using Platform::AdKind;
 
 namespace {
 
-std::string Trimmed(const std::string& text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    const auto first = std::ranges::find_if_not(text, blank);
-    const auto last = std::find_if_not(text.rbegin(), text.rend(), blank).base();
-    return first < last ? std::string(first, last) : std::string();
+std::string Trimmed(std::string_view text) {
+    return std::string(Strings::Trim(text, " \t\n\r"));
 }
 
 bool Mentions(const std::string& text, std::string_view word) {
