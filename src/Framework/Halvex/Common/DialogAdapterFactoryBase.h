@@ -19,7 +19,8 @@ public:
     virtual std::shared_ptr<Adapter> Create() = 0;
 };
 
-/// Makes a new `Made` over the consents and the container of the game's own dialog presenters for every dialog.
+/// For a dialog of the game's own: each Create makes a new `Made` from the consents and the container that binds its
+/// presenter.
 template <class Adapter, class Made>
 class CustomDialogAdapterFactory final : public DialogAdapterFactoryBase<Adapter> {
 public:
