@@ -157,7 +157,19 @@ TEST_F(OfflineStart, FillsTheBarWithoutGoingBackAndHandsOverToTheGame) {
     EXPECT_TRUE(GetScene().GetContainer().Resolve<Framework::IOrbinFrameworkInitializer>().IsReady());
 }
 
-class LoadingScene : public Testing::BackendTest {};
+class LoadingScene : public Testing::BackendTest {
+protected:
+    /// Starts the game with these ads and accepts the dialogs until the game scene has been loaded.
+    [[nodiscard]] bool StartUntilMainScene(Framework::IAdProvider& ads) {
+        StartEngine();
+        GetScene().GetContainer().BindInstance<Framework::IAdProvider>(ads);
+        StartGame(Engine());
+        return RunUntil([this] {
+            AcceptDialog();
+            return Engine().Scenes().FindLoaded("MainScene");
+        });
+    }
+};
 
 Task<bool> FinishAfter(double seconds) {
     co_await Delay(seconds);
@@ -172,13 +184,7 @@ TEST_F(LoadingScene, WaitsForTheColdStartAdAndFadesOutWhenItIsOver) {
     EXPECT_CALL(ads, ShowAppOpen(AppOpenPlacement::ColdStart, "cold_start", _)).WillOnce([](auto, auto, auto) {
         return FinishAfter(2);
     });
-    StartEngine();
-    GetScene().GetContainer().BindInstance<Framework::IAdProvider>(ads);
-    StartGame(Engine());
-    ASSERT_TRUE(RunUntil([this] {
-        AcceptDialog();
-        return Engine().Scenes().FindLoaded("MainScene");
-    }));
+    ASSERT_TRUE(StartUntilMainScene(ads));
 
     RunSeconds(3);
     const Scene* loading = Engine().Scenes().FindLoaded("LoadingScene");
@@ -197,13 +203,7 @@ TEST_F(LoadingScene, GivesUpOnAnAdThatDoesNotBecomeShowableInFiveSeconds) {
     NiceMock<Testing::MockAdProvider> ads;
     ON_CALL(ads, WillShowAppOpen(AppOpenPlacement::ColdStart)).WillByDefault(Return(true));
     EXPECT_CALL(ads, ShowAppOpen).Times(0);
-    StartEngine();
-    GetScene().GetContainer().BindInstance<Framework::IAdProvider>(ads);
-    StartGame(Engine());
-    ASSERT_TRUE(RunUntil([this] {
-        AcceptDialog();
-        return Engine().Scenes().FindLoaded("MainScene");
-    }));
+    ASSERT_TRUE(StartUntilMainScene(ads));
     RunSeconds(4.5);
     EXPECT_TRUE(Engine().Scenes().FindLoaded("LoadingScene"));
     EXPECT_TRUE(RunUntil([this] { return IsPlaying(); }, 2));

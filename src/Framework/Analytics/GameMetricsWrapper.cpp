@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Names.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Text/Strings.h"
 #include "Framework/Analytics/AnalyticsValues.h"
 #include "Framework/Analytics/ProgressionEvent.h"
 #include "Framework/Logging/OrbinLog.h"
@@ -79,11 +80,8 @@ Json FieldsJson(const Fields& fields) {
     return object;
 }
 
-std::string Trimmed(const std::string& text) {
-    const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
-    const auto first = std::ranges::find_if_not(text, blank);
-    const auto last = std::ranges::find_if_not(text | std::views::reverse, blank).base();
-    return first < last ? std::string(first, last) : std::string();
+std::string Trimmed(std::string_view text) {
+    return std::string(Strings::Trim(text, " \t\n\v\f\r"));
 }
 
 bool Contains(std::string_view text, std::string_view part) {

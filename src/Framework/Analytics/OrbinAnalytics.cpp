@@ -9,6 +9,7 @@
 #include "Framework/Analytics/GameMetricsWrapper.h"
 #include "Framework/Analytics/MobileAnalyticsWrapper.h"
 #include "Framework/Common/OrbinFrameworkData.h"
+#include "Framework/Common/StringUtils.h"
 #include "Framework/Configs/OrbinFrameworkConfigs.h"
 #include "Framework/Logging/OrbinLog.h"
 #include "Framework/Providers/IAppConfigurationProvider.h"
@@ -24,11 +25,6 @@
 
 namespace Quorvane::Framework {
 namespace {
-
-std::string Lower(std::string text) {
-    std::ranges::transform(text, text.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
-    return text;
-}
 
 bool HasKey(const AnalyticsParameters& parameters, std::string_view key) {
     return std::ranges::find(parameters, key, &AnalyticsParameters::value_type::first) != parameters.end();
@@ -201,9 +197,10 @@ void OrbinAnalytics::TrackLogProgress(const std::string& progress, int status) {
 
 void OrbinAnalytics::TrackProgression(const std::string& eventName, const ProgressionEvent& progressionEvent) {
     OrbinLog::Log(Tag, "# Progression # " + progressionEvent.ToString());
-    AnalyticsParameters parameters = {{"progression01", Lower(progressionEvent.progression01)},
-                                      {"progression02", Lower(progressionEvent.progression02)},
-                                      {"progression_value", Lower(progressionEvent.ProgressionValue())}};
+    AnalyticsParameters parameters = {
+        {"progression01", StringUtils::AsciiLower(progressionEvent.progression01)},
+        {"progression02", StringUtils::AsciiLower(progressionEvent.progression02)},
+        {"progression_value", StringUtils::AsciiLower(progressionEvent.ProgressionValue())}};
     for (const auto& [key, value] : progressionEvent.NonNumericEventParams())
         Put(parameters, key, value);
     TrackEvent(eventName, std::move(parameters));

@@ -2,6 +2,7 @@
 
 #include "Engine/Serialization/Json.h"
 #include "Framework/Analytics/AnalyticsValues.h"
+#include "Framework/Common/StringUtils.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -14,11 +15,6 @@ namespace {
 
 double RoundToHundredths(double value) {
     return std::round(value * 100) / 100;
-}
-
-std::string Lower(std::string text) {
-    std::ranges::transform(text, text.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
-    return text;
 }
 
 } // namespace
@@ -76,8 +72,9 @@ void ProgressionEvent::AddParams(const AnalyticsParameters& parameters, bool ove
 std::string ProgressionEvent::ToString() const {
     return fmt::format("Progression01: {} -- Progression02: {} -- ProgressionType: {} -- ProgressionValue: {} -- "
                        "EventParams: {}",
-                       Lower(progression01), Lower(progression02), Lower(progressionType.value_or("")),
-                       Lower(ProgressionValue()), Lower(ObjectText(eventParams)));
+                       StringUtils::AsciiLower(progression01), StringUtils::AsciiLower(progression02),
+                       StringUtils::AsciiLower(progressionType.value_or("")),
+                       StringUtils::AsciiLower(ProgressionValue()), StringUtils::AsciiLower(ObjectText(eventParams)));
 }
 
 } // namespace Quorvane::Framework

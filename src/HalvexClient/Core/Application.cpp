@@ -1,6 +1,7 @@
 #include "HalvexClient/Core/Application.h"
 
 #include "Engine/Application/Application.h"
+#include "Engine/Core/Handle.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Crypto/Crypto.h"
@@ -91,6 +92,13 @@ const DeviceInfo& Application::Device() {
 
 void Application::Post(std::function<void()> callback) {
     Started().events.push_back(std::move(callback));
+}
+
+void Application::Post(const Object& owner, std::function<void()> callback) {
+    Post([alive = Handle<const Object>(owner, owner), callback = std::move(callback)] {
+        if (alive)
+            callback();
+    });
 }
 
 std::string Registry::InstallationId() {

@@ -8,6 +8,10 @@
 #include <string>
 #include <string_view>
 
+namespace Quorvane {
+class Object;
+}
+
 namespace Quorvane::Veltra::Halvex {
 
 inline constexpr std::string_view SdkVersion = "1.0.0";
@@ -35,6 +39,8 @@ const std::filesystem::path& DataFolder();
 const DeviceInfo& Device();
 /// Runs the callback in the library's next update, so never inside the call that caused it.
 void Post(std::function<void()> callback);
+/// The same, dropped if `owner` is gone by then.
+void Post(const Object& owner, std::function<void()> callback);
 
 } // namespace Application
 

@@ -84,10 +84,7 @@ void HalvexService::Send(Request request, std::function<void(Response&)> onRespo
 }
 
 void HalvexService::Post(std::function<void()> callback) {
-    Application::Post([self = Handle(this), callback = std::move(callback)] {
-        if (self)
-            callback();
-    });
+    Application::Post(*this, std::move(callback));
 }
 
 void HalvexService::ThrowDisposed() const {

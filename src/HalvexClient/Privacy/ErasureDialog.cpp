@@ -149,10 +149,7 @@ void ErasureDialog::ThrowIfDisposed() const {
 }
 
 void ErasureDialog::Post(std::function<void()> callback) {
-    Application::Post([self = Handle(this), callback = std::move(callback)] {
-        if (self)
-            callback();
-    });
+    Application::Post(*this, std::move(callback));
 }
 
 } // namespace Quorvane::Veltra::Halvex

@@ -115,10 +115,7 @@ void TosDialog::ThrowIfDisposed() const {
 }
 
 void TosDialog::Post(std::function<void()> callback) {
-    Application::Post([self = Handle(this), callback = std::move(callback)] {
-        if (self)
-            callback();
-    });
+    Application::Post(*this, std::move(callback));
 }
 
 } // namespace Quorvane::Veltra::Halvex

@@ -96,6 +96,21 @@ void Backend::RouteAt(std::string method, std::string path, Access access, Handl
     _routes.push_back({std::move(method), std::move(path), access, std::move(handler)});
 }
 
+void PlayerRoutes::operator()(const char* method, std::string_view endpoint,
+                              Json (*handle)(Database&, const Call&)) const {
+    Database& state = backend.State();
+    backend.Route(method, service, endpoint, Access::Player,
+                  [&state, handle](const Call& call) { return Reply(handle(state, call)); });
+}
+
+void PlayerRoutes::operator()(const char* method, std::string_view endpoint,
+                              Json (*handle)(const Backend&, Database&, const Call&)) const {
+    const Backend& owner = backend;
+    Database& state = backend.State();
+    backend.Route(method, service, endpoint, Access::Player,
+                  [&owner, &state, handle](const Call& call) { return Reply(handle(owner, state, call)); });
+}
+
 Reply Backend::Handle(std::string_view method, std::string_view target, const std::string& accessToken,
                       std::string_view body, std::string_view range) try {
     const std::size_t queryStart = std::min(target.find('?'), target.size());

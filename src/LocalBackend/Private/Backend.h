@@ -94,6 +94,19 @@ private:
     std::vector<Entry> _routes;
 };
 
+/// Adds one family's player routes, each answered by a function that gives a document:
+///
+///   const PlayerRoutes add{backend, "storage"};
+///   add("GET", "values/*", Get);
+struct PlayerRoutes {
+    Backend& backend;
+    std::string_view service;
+
+    void operator()(const char* method, std::string_view endpoint, Json (*handle)(Database&, const Call&)) const;
+    void operator()(const char* method, std::string_view endpoint,
+                    Json (*handle)(const Backend&, Database&, const Call&)) const;
+};
+
 /// 256 random bits, fit for a header.
 std::string NewToken();
 std::int64_t UnixMilliseconds();

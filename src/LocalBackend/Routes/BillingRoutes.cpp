@@ -233,11 +233,7 @@ void AddBillingRoutes(Backend& backend) {
         used INTEGER NOT NULL,
         PRIMARY KEY (purchase, name)))");
 
-    const auto add = [&](const char* method, std::string_view endpoint,
-                         Json (*handle)(const Backend&, Database&, const Call&)) {
-        backend.Route(method, "billing", endpoint, Access::Player,
-                      [&backend, &state, handle](const Call& call) { return Reply(handle(backend, state, call)); });
-    };
+    const PlayerRoutes add{backend, "billing"};
     add("GET", "catalog", Catalogue);
     add("GET", "wallet", Wallet);
     add("POST", "receipts", Credit);

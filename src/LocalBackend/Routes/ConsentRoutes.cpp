@@ -97,11 +97,7 @@ void AddConsentRoutes(Backend& backend) {
         modified INTEGER NOT NULL,
         PRIMARY KEY (player, consent)))");
 
-    const auto add = [&](const char* method, std::string_view endpoint,
-                         Json (*handle)(const Backend&, Database&, const Call&)) {
-        backend.Route(method, "consents", endpoint, Access::Player,
-                      [&backend, &state, handle](const Call& call) { return Reply(handle(backend, state, call)); });
-    };
+    const PlayerRoutes add{backend, "consents"};
     add("GET", "player/consents", List);
     add("PUT", "player/consents/*", Answer);
 }

@@ -127,9 +127,7 @@ void AddPlayerRoutes(Backend& backend) {
         PRIMARY KEY (type, id),
         UNIQUE (player, type)))");
 
-    const auto add = [&](const char* method, std::string_view endpoint, Json (*handle)(Database&, const Call&)) {
-        backend.Route(method, "session", endpoint, Access::Player, std::bind_front(handle, std::ref(state)));
-    };
+    const PlayerRoutes add{backend, "session"};
     add("POST", "players/query", Query);
     add("POST", "networks/check", CheckNetwork);
     add("POST", "players/*/networks", AddNetwork);

@@ -167,9 +167,7 @@ void AddPrivacyRoutes(Backend& backend) {
     for (const Database::Row& due : state.Run("SELECT player FROM erasures WHERE scheduled <= ?", {UnixMilliseconds()}))
         ErasePlayer(state, due[0]);
 
-    const auto add = [&](const char* method, std::string_view endpoint, Json (*handle)(Database&, const Call&)) {
-        backend.Route(method, "erasure", endpoint, Access::Player, std::bind_front(handle, std::ref(state)));
-    };
+    const PlayerRoutes add{backend, "erasure"};
     add("PUT", "player/erase", Schedule);
     add("GET", "player", Read);
     add("PUT", "player/cancel", Cancel);

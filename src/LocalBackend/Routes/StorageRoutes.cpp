@@ -72,9 +72,7 @@ void AddStorageRoutes(Backend& backend) {
         version INTEGER NOT NULL,
         PRIMARY KEY (player, key)))");
 
-    const auto add = [&](const char* method, std::string_view endpoint, Json (*handle)(Database&, const Call&)) {
-        backend.Route(method, "storage", endpoint, Access::Player, std::bind_front(handle, std::ref(state)));
-    };
+    const PlayerRoutes add{backend, "storage"};
     add("GET", "values/*", Get);
     add("PUT", "values/*", Set);
     add("POST", "values/query", Query);

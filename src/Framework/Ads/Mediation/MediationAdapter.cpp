@@ -2,15 +2,15 @@
 
 #include "Engine/Serialization/Json.h"
 #include "Engine/Tasks/Waits.h"
+#include "Engine/Text/Strings.h"
 #include "Framework/Ads/Mediation/MediationPlatform.h"
 #include "Framework/Common/OrbinFrameworkData.h"
+#include "Framework/Common/StringUtils.h"
 #include "Framework/Logging/OrbinLog.h"
 #include "Framework/Providers/IOrbinAnalyticsProvider.h"
 #include "Framework/Settings/OrbinFrameworkSettings.h"
 
 #include <nlohmann/json.hpp>
-
-#include <algorithm>
 
 namespace Quorvane::Framework {
 
@@ -18,16 +18,8 @@ using Platform::AdKind;
 
 namespace {
 
-std::string LowerCase(std::string text) {
-    std::ranges::transform(text, text.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
-    return text;
-}
-
-std::string Trimmed(const std::string& text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    const auto first = std::ranges::find_if_not(text, blank);
-    const auto last = std::find_if_not(text.rbegin(), text.rend(), blank).base();
-    return first < last ? std::string(first, last) : std::string();
+std::string Trimmed(std::string_view text) {
+    return std::string(Strings::Trim(text, " \t\n\r"));
 }
 
 bool Mentions(const std::string& text, std::string_view word) {
@@ -152,7 +144,7 @@ void MediationAdapter::Dispose() {
 }
 
 std::string MediationAdapter::GetCurrentPlacementNameAndClear(const std::string& adFormat) const {
-    const std::string format = LowerCase(Trimmed(adFormat));
+    const std::string format = StringUtils::AsciiLower(Trimmed(adFormat));
     if (Mentions(format, "rewarded"))
         return _rewarded.Placement();
     if (Mentions(format, "inter"))
@@ -165,7 +157,7 @@ std::string MediationAdapter::GetCurrentPlacementNameAndClear(const std::string&
 }
 
 std::optional<AnalyticsParameters> MediationAdapter::GetExtraImpressionParams(const std::string& adFormat) const {
-    const std::string format = LowerCase(adFormat);
+    const std::string format = StringUtils::AsciiLower(adFormat);
     if (Mentions(format, "rewarded"))
         return _rewarded.Extras();
     if (Mentions(format, "inter"))
@@ -192,7 +184,7 @@ void MediationAdapter::TryTrackTRoasEvent(const std::optional<Platform::AdInfo>&
     }
     try {
         const auto normal = [](const std::optional<std::string>& text) {
-            const std::string value = text ? LowerCase(Trimmed(*text)) : std::string();
+            const std::string value = text ? StringUtils::AsciiLower(Trimmed(*text)) : std::string();
             return value.empty() ? std::string("null") : value;
         };
         _analytics.TrackEvent("ad_impression", {{"ad_platform", std::string(MediationPlatform::Vendor)},

@@ -3,10 +3,9 @@
 #include "Engine/Core/Names.h"
 #include "Engine/Tasks/Combinators.h"
 #include "Framework/Ads/Mediation/MediationPlatform.h"
+#include "Framework/Common/StringUtils.h"
 #include "Framework/Logging/OrbinLog.h"
 #include "Framework/Providers/IOrbinAnalyticsProvider.h"
-
-#include <algorithm>
 
 namespace Quorvane::Framework {
 
@@ -110,11 +109,6 @@ const FullScreenAdTraits& TraitsOf(AdKind kind) {
     case AdKind::AppOpen: return AppOpenTraits;
     default: throw ArgumentError("A full-screen ad is an interstitial, rewarded or app-open ad.", "kind");
     }
-}
-
-std::string LowerCase(std::string text) {
-    std::ranges::transform(text, text.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
-    return text;
 }
 
 } // namespace
@@ -232,7 +226,7 @@ Task<> MediationFullScreenAd::ShowAttempt(std::string placement) {
     }
     _showTcs = {};
     const CompletionSource<> confirmation = _showTcs;
-    _placement = LowerCase(placement) + _traits.placementSuffix;
+    _placement = StringUtils::AsciiLower(placement) + _traits.placementSuffix;
     if (_kind == AdKind::Rewarded)
         SetLoaded(false);
     else

@@ -27,18 +27,6 @@ private:
     Container& _container;
 };
 
-class CustomFevDialogAdapterFactory final : public DialogAdapterFactoryBase<IAsyncFevDialogAdapter> {
-public:
-    CustomFevDialogAdapterFactory(IConsentsService& consents, Container& container)
-        : _consents(consents), _container(container) {}
-
-    std::shared_ptr<IAsyncFevDialogAdapter> Create() override {
-        return std::make_shared<CustomFevDialogAdapter>(_consents, _container);
-    }
-
-private:
-    IConsentsService& _consents;
-    Container& _container;
-};
+using CustomFevDialogAdapterFactory = CustomDialogAdapterFactory<IAsyncFevDialogAdapter, CustomFevDialogAdapter>;
 
 } // namespace Quorvane::Framework

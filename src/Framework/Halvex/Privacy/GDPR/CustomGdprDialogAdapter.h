@@ -29,18 +29,6 @@ private:
     Container& _container;
 };
 
-class CustomGdprDialogAdapterFactory final : public DialogAdapterFactoryBase<IAsyncGdprDialogAdapter> {
-public:
-    CustomGdprDialogAdapterFactory(IConsentsService& consents, Container& container)
-        : _consents(consents), _container(container) {}
-
-    std::shared_ptr<IAsyncGdprDialogAdapter> Create() override {
-        return std::make_shared<CustomGdprDialogAdapter>(_consents, _container);
-    }
-
-private:
-    IConsentsService& _consents;
-    Container& _container;
-};
+using CustomGdprDialogAdapterFactory = CustomDialogAdapterFactory<IAsyncGdprDialogAdapter, CustomGdprDialogAdapter>;
 
 } // namespace Quorvane::Framework
