@@ -135,6 +135,11 @@ void Server::SetConsents(std::string text) {
     _parts->backend.ReplaceContent(ConsentsFile, std::move(text));
 }
 
+void Server::SetCatalogue(std::string text) {
+    const std::lock_guard lock(_parts->mutex);
+    _parts->backend.ReplaceContent(CatalogueFile, std::move(text));
+}
+
 void Server::SetBan(const std::string& playerId, std::optional<std::int64_t> until) {
     const std::lock_guard lock(_parts->mutex);
     LocalBackend::SetBan(_parts->backend.State(), playerId, until);

@@ -66,6 +66,8 @@ public:
     void SetConfiguration(std::string text);
     /// The same for the consents.
     void SetConsents(std::string text);
+    /// The same for the catalogue, which the receipts are checked against too.
+    void SetCatalogue(std::string text);
 
     // What an operator can do.
 

@@ -1,7 +1,10 @@
 // The purchase service against the local backend and the desktop store: its start-up, buying each kind of product,
-// the premium and VIP flags through a restart, restoring, and what becomes of a purchase whose consumption failed.
+// the premium and VIP flags through a restart, restoring, what becomes of a purchase whose consumption failed, and the
+// products that campaigns put on sale.
 #include "Engine/Core/Files.h"
 #include "Engine/Serialization/Json.h"
+#include "Engine/Text/Dates.h"
+#include "Engine/Time/Time.h"
 #include "Framework/Common/OrbinFrameworkData.h"
 #include "Framework/Halvex/Billing/BillingException.h"
 #include "Framework/Halvex/Billing/Wallet.h"
@@ -89,6 +92,13 @@ protected:
     std::vector<bool> deliveredAtStart;
     std::vector<std::string> tracked;
 
+    static std::vector<std::string> Names(const IIAPProvider::Products& products) {
+        std::vector<std::string> names;
+        for (const auto& product : products)
+            names.push_back(product->GetName());
+        return names;
+    }
+
 private:
     std::vector<Subscription> _listening;
 };
@@ -100,14 +110,8 @@ TEST_F(PurchaseService, EachKindOfProductIsBoughtAndTheFlagsThatItEarnsOutlastAR
     EXPECT_EQ(Iap().GetLocalizedCurrencyCode("coins_small"), "EUR");
     EXPECT_EQ(Iap().TryGetLocalizedCurrencySymbol("coins_small"), "€");
     EXPECT_FALSE(Iap().GetProduct("nothing"));
-    const auto names = [](const IIAPProvider::Products& products) {
-        std::vector<std::string> kept;
-        for (const auto& product : products)
-            kept.push_back(product->GetName());
-        return kept;
-    };
-    EXPECT_THAT(names(Iap().GetProductsByProperty("RemovesAds", "true")), ElementsAre("remove_ads", "vip_weekly"));
-    EXPECT_THAT(names(Iap().GetProductsByProperty("BestValue", "false")), testing::IsEmpty());
+    EXPECT_THAT(Names(Iap().GetProductsByProperty("RemovesAds", "true")), ElementsAre("remove_ads", "vip_weekly"));
+    EXPECT_THAT(Names(Iap().GetProductsByProperty("BestValue", "false")), testing::IsEmpty());
     EXPECT_FLOAT_EQ(Iap().GetLocalizedProductPrice("coins_large"), 4.99F);
     EXPECT_EQ(Iap().GetLocalizedProductPrice("nothing"), 0);
     EXPECT_FALSE(Data::IsPremium());
@@ -288,6 +292,79 @@ TEST_F(PurchaseService, TheCatalogueIsNotRefreshedDuringAPurchaseAndADisposedSer
     EXPECT_TRUE(Iap().GetAllProducts().empty());
     Finish(Service<IIAPServiceInitializer>().LoadInitAsync(), Minutes);
     EXPECT_TRUE(Iap().IsReady());
+}
+
+/// The shipped catalogue with three campaigns around the moment the app starts, in Unix seconds: one that runs, one
+/// that is over and one still to come. Each sells a festive purse of its own; the running one puts the chest on sale
+/// too.
+class CampaignPurchases : public PurchaseService {
+protected:
+    static constexpr std::int64_t Day = 24 * 60 * 60;
+
+    CampaignPurchases() {
+        Json catalogue = ParseJson(ReadFile(DefaultOptions().assetFolder / "backend/catalogue.json"));
+        campaigns = Json::array({Campaign("winter", "festive_purse", now - Day, now + Day),
+                                 Campaign("autumn", "harvest_purse", now - 3 * Day, now - 2 * Day),
+                                 Campaign("spring", "spring_purse", now + 2 * Day, now + 3 * Day)});
+        campaigns[0]["products"].push_back(catalogue["products"][2]);
+        catalogue["campaigns"] = campaigns;
+        backend.SetCatalogue(catalogue.dump());
+        Launch();
+    }
+
+    static Json Campaign(const std::string& id, const std::string& product, std::int64_t start, std::int64_t end) {
+        const Json purse{{"name", product},
+                         {"id", "vp-" + product},
+                         {"type", "consumable"},
+                         {"storeProductId", "tuppence.coins.festive"},
+                         {"title", "Festive purse"},
+                         {"usdMicros", 1490000},
+                         {"items", {{"coins", 1200}}},
+                         {"properties", {{"Campaign", id}}}};
+        return {{"id", id}, {"name", id + " sale"}, {"start", start}, {"end", end}, {"products", {purse}}};
+    }
+
+    const std::int64_t now = ToUnixSeconds(Engine().GetTime().UtcNow());
+    Json campaigns;
+};
+
+TEST_F(CampaignPurchases, ARunningCampaignsProductsFollowTheCatalogueWithItsTimesAndCanBeBought) {
+    EXPECT_THAT(Names(Iap().GetAllProducts()),
+                ElementsAre("remove_ads", "coins_small", "coins_large", "vip_weekly", "festive_purse", "coins_large"));
+    const std::shared_ptr<IBaseIAPProduct> purse = Iap().GetProduct("festive_purse");
+    ASSERT_TRUE(purse);
+    EXPECT_EQ(purse->StartTime, FromUnixSeconds(static_cast<double>(now - Day)));
+    EXPECT_EQ(purse->EndTime, FromUnixSeconds(static_cast<double>(now + Day)));
+    EXPECT_THAT(purse->GetItems(), ElementsAre(Pair("coins", 1200u)));
+    EXPECT_EQ(Iap().GetLocalizedCurrencyCode("festive_purse"), "EUR") << "Priced by the store.";
+    EXPECT_THAT(Names(Iap().GetProductsByProperty("Campaign", "winter")), ElementsAre("festive_purse"));
+    EXPECT_EQ(Iap().GetProduct("coins_large")->StartTime, DateTime{}) << "The catalogue's entry is found first.";
+    EXPECT_EQ(Iap().GetAllProducts().back()->StartTime, purse->StartTime);
+    EXPECT_FALSE(Iap().GetProduct("harvest_purse")) << "The backend serves no campaign that is over.";
+    EXPECT_FALSE(Iap().GetProduct("spring_purse"));
+
+    Buy("festive_purse", true);
+    ASSERT_EQ(completed.size(), 1u);
+    EXPECT_EQ(completed[0].status, OrbinPurchaseStatus::Succeeded);
+    EXPECT_EQ(completed[0].name, "festive_purse");
+    EXPECT_EQ(completed[0].price, 1.49);
+    EXPECT_THAT(Iap().Wallet()->GetConsumedItems(), ElementsAre(Pair("coins", 1200u)));
+    EXPECT_TRUE(Iap().GetProduct("festive_purse")) << "Still on sale after the refresh that follows a purchase.";
+}
+
+TEST_F(CampaignPurchases, ACampaignThatIsOverOrNotBegunByTheDevicesClockIsLeftOut) {
+    // A backend whose clock is off serves them all.
+    backend.AddFault("catalog", {.tamper = [all = campaigns.dump()](std::string& body) {
+                         Json catalogue = ParseJson(body);
+                         catalogue["campaigns"] = ParseJson(all);
+                         body = catalogue.dump();
+                     }});
+    Finish(Iap().RefreshCatalog(), Minutes);
+    ASSERT_EQ(TimesHeard("Catalog Refreshed!"), 1);
+    EXPECT_TRUE(Iap().GetProduct("festive_purse"));
+    EXPECT_FALSE(Iap().GetProduct("harvest_purse"));
+    EXPECT_FALSE(Iap().GetProduct("spring_purse"));
+    EXPECT_EQ(Iap().GetAllProducts().size(), 6u);
 }
 
 } // namespace
