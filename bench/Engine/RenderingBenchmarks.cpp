@@ -1,7 +1,5 @@
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Core/Runtime.h"
-#include "Engine/Rendering/Gl/GlRenderer.h"
-#include "Engine/Rendering/Gl/OffscreenContext.h"
 #include "Engine/Rendering/MeshBuilder.h"
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Rendering/QualitySettings.h"
@@ -9,6 +7,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Subsystems.h"
+#include "Support/SoftwareDrawing.h"
 
 #include <benchmark/benchmark.h>
 
@@ -99,17 +98,7 @@ void DrawBoard(benchmark::State& state) {
     quality.SetLevel(static_cast<int>(state.range(0)));
     quality.SetRenderScale(static_cast<float>(state.range(1)) / 100);
 
-    const OffscreenContext context(system.ScreenSize());
-    GlRenderer device(board.runtime.Options().assetFolder);
-    const auto draw = [&] {
-        device.Draw(system.Gather());
-        context.Finish();
-    };
-    draw();
-    for (auto _ : state)
-        draw();
-    state.counters["draws"] = device.Statistics().draws;
-    state.counters["triangles"] = static_cast<double>(device.Statistics().triangles);
+    Bench::DrawEachIteration(state, board.runtime);
     const Vector2Int scene = system.Gather().sceneSize;
     state.counters["scenePixels"] = static_cast<double>(scene.x) * scene.y;
 }

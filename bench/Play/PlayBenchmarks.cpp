@@ -7,8 +7,6 @@
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Injection/Container.h"
-#include "Engine/Rendering/Gl/GlRenderer.h"
-#include "Engine/Rendering/Gl/OffscreenContext.h"
 #include "Engine/Rendering/QualitySettings.h"
 #include "Engine/Rendering/RenderSystem.h"
 #include "Engine/Scene/SceneManager.h"
@@ -16,6 +14,7 @@
 #include "Engine/Time/Time.h"
 #include "GameDesign/GameLevel.h"
 #include "Support/Allocations.h"
+#include "Support/SoftwareDrawing.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -257,17 +256,8 @@ void DrawTheLargestLevel(benchmark::State& state) {
     auto& quality = game.Engine().Get<QualitySettings>();
     quality.SetLevel(static_cast<int>(state.range(0)));
     quality.SetRenderScale(1);
-    const OffscreenContext context(system.ScreenSize());
-    GlRenderer device(game.Engine().Options().assetFolder);
-    const auto draw = [&] {
-        device.Draw(system.Gather());
-        context.Finish();
-    };
-    draw();
-    for (auto _ : state)
-        draw();
+    Bench::DrawEachIteration(state, game.Engine());
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["draws"] = device.Statistics().draws;
     state.counters["width"] = system.ScreenSize().x;
     state.counters["height"] = system.ScreenSize().y;
 }
