@@ -98,7 +98,7 @@ TEST_F(Pictures, ShadowsOfDifferentMeshesFallInOneDraw) {
             EXPECT_EQ(shot.Pixel({72, y}).r < shot.Pixel({28, y}).r - 30, level > 0) << level << ", " << y;
         }
     }
-    // The wall, the box and the ball.
+    // The wall, the box and the ball cast in one draw of the depth pass.
     EXPECT_EQ(draws[1], draws[0] + 1);
     EXPECT_EQ(draws[2], draws[0] + 1);
 }
