@@ -2,6 +2,7 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Rendering/Gl/GlRenderer.h"
 #include "Engine/Rendering/Gl/OffscreenContext.h"
+#include "Engine/Rendering/Gl/Private/Program.h"
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Rendering/Outline.h"
 #include "Engine/Rendering/QualitySettings.h"
@@ -73,6 +74,59 @@ TEST_F(Pictures, ShadowsFallAwayFromTheLightAboveTheLowestLevel) {
         EXPECT_GT(shot.Pixel({28, 50}).r, 200) << level;
         EXPECT_EQ(shot.Pixel({72, 50}).r < shot.Pixel({28, 50}).r - 30, level > 0) << level;
     }
+}
+
+TEST_F(Pictures, ShadowsOfDifferentMeshesFallInOneDraw) {
+    Spawn(R"({"rotation": [0, 45, 0], "components": {"DirectionalLight": {}}})");
+    SceneObject& wall = SpawnBox("{}");
+    wall.SetPosition({0, 0, 2});
+    wall.SetLocalScale({3, 3, 0.01f});
+    SceneObject& box = SpawnBox();
+    box.SetPosition({0, 2.5f, 0});
+    box.SetLocalScale(Vector3(0.3f));
+    SceneObject& ball = Spawn(R"({"position": [0, -2.5, 0], "components": {"MeshRenderer": {"material": {}},
+        "MeshFilter": {"mesh": {"parts": [{"size": 1.2, "radius": 0.6}]}}}})");
+    ASSERT_NE(ball.Require<MeshFilter>().SharedMesh(), box.Require<MeshFilter>().SharedMesh());
+
+    std::array<int, 3> draws{};
+    for (const int level : {0, 1, 2}) {
+        Get<QualitySettings>().SetLevel(level);
+        const Bitmap shot = Shot();
+        draws[level] = device.Statistics().draws;
+        for (const int y : {25, 75}) {
+            EXPECT_GT(shot.Pixel({28, y}).r, 200) << level << ", " << y;
+            EXPECT_EQ(shot.Pixel({72, y}).r < shot.Pixel({28, y}).r - 30, level > 0) << level << ", " << y;
+        }
+    }
+    // The wall, the box and the ball cast in one draw of the depth pass.
+    EXPECT_EQ(draws[1], draws[0] + 1);
+    EXPECT_EQ(draws[2], draws[0] + 1);
+}
+
+TEST_F(Pictures, CastersBeyondWhatOneDrawHoldsCastFromTheNext) {
+    Spawn(R"({"rotation": [0, 45, 0], "components": {"DirectionalLight": {}}})");
+    SceneObject& wall = SpawnBox("{}");
+    wall.SetPosition({0, 0, 2});
+    wall.SetLocalScale({3, 3, 0.01f});
+    wall.Require<MeshRenderer>().SetCastsShadows(false);
+    // One draw's worth above, all of one mesh, and one more below, which is the last in the batch.
+    SceneObject& first = SpawnBox();
+    const AssetRef<Mesh> mesh = first.Require<MeshFilter>().SharedMesh();
+    for (std::size_t i = 0; i <= Gl::CastersPerDraw; ++i) {
+        SceneObject& box = i == 0 ? first : SpawnBox();
+        box.Require<MeshFilter>().SetSharedMesh(mesh);
+        box.SetPosition({0, i < Gl::CastersPerDraw ? 2.5f : -2.5f, 0});
+        box.SetLocalScale(Vector3(0.3f));
+    }
+
+    Get<QualitySettings>().SetLevel(0);
+    Shot();
+    const int unshadowed = device.Statistics().draws;
+    Get<QualitySettings>().SetLevel(2);
+    const Bitmap shot = Shot();
+    EXPECT_EQ(device.Statistics().draws, unshadowed + 2);
+    for (const int y : {25, 75})
+        EXPECT_LT(shot.Pixel({72, y}).r, shot.Pixel({28, y}).r - 30) << y;
 }
 
 TEST_F(Pictures, AnOutlineSurroundsTheMeshesBelowItWhileEnabled) {

@@ -27,7 +27,8 @@ std::string Read(const std::filesystem::path& file) {
     }
 }
 
-std::string SwitchesOf(const ShaderVariant& variant) {
+/// The switches of the variant, and the constants that the code shares with the shaders.
+std::string DefinesOf(const ShaderVariant& variant) {
     const std::pair<const char*, bool> switches[] = {
         {"TEXTURED", variant.textured},
         {"LIT", variant.lit},
@@ -39,7 +40,7 @@ std::string SwitchesOf(const ShaderVariant& variant) {
     std::string text;
     for (const auto& [name, isOn] : switches)
         text += fmt::format("#define {} {:d}\n", name, isOn);
-    return text;
+    return text + fmt::format("#define CASTERS_PER_DRAW {}\n", CastersPerDraw);
 }
 
 /// Gives what the compiler had to say.
@@ -61,7 +62,7 @@ std::string Attach(GLuint program, GLenum stage, const std::string& body) {
 Program::Program(const std::filesystem::path& shaderFolder, const ShaderVariant& variant) {
     const GLuint program = _name.value;
     const std::filesystem::path file = shaderFolder / FileNameOf(variant.shader);
-    const std::string body = SwitchesOf(variant) + Read(shaderFolder / "common.glsl") + "\n#line 1\n" + Read(file);
+    const std::string body = DefinesOf(variant) + Read(shaderFolder / "common.glsl") + "\n#line 1\n" + Read(file);
     const std::string remarks = Attach(program, GL_VERTEX_SHADER, body) + Attach(program, GL_FRAGMENT_SHADER, body);
     glLinkProgram(program);
 
@@ -79,7 +80,11 @@ Program::Program(const std::filesystem::path& shaderFolder, const ShaderVariant&
         GLint size = 0;
         GLenum type = 0;
         glGetActiveUniform(program, i, text.size(), nullptr, &size, &type, text.data());
-        _uniforms.emplace(text.data(), glGetUniformLocation(program, text.data()));
+        // An array is named by its first element, and set from there on.
+        std::string_view name = text.data();
+        if (name.ends_with("[0]"))
+            name.remove_suffix(3);
+        _uniforms.emplace(name, glGetUniformLocation(program, text.data()));
     }
     Use();
     glUniform1i(Find("shadowMap"), ShadowUnit);

@@ -87,11 +87,7 @@ void ScenePass::DrawShadowMap(const RenderFrame& frame) {
     glViewport(0, 0, size, size);
     glClear(GL_DEPTH_BUFFER_BIT);
 
-    _resources.Use({.shader = Shader::Depth}).Set("worldToClip", *frame.worldToShadow);
-    for (const RenderFrame::Batch& batch : frame.shadowCasters) {
-        SetEnabled(GL_CULL_FACE, !batch.state.surface.twoSided);
-        DrawInstances(batch);
-    }
+    _depth.Draw(frame);
 }
 
 void ScenePass::DrawSurfaces(const RenderFrame& frame, std::span<const RenderFrame::Batch> batches) {

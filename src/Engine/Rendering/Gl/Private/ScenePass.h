@@ -1,7 +1,7 @@
 // Draws the 3D part of a frame: the shadow map, opaque meshes, the backdrop, outlines, and what is transparent.
 #pragma once
 
-#include "Engine/Rendering/Gl/Private/Resources.h"
+#include "Engine/Rendering/Gl/Private/DepthPass.h"
 
 #include <optional>
 
@@ -9,7 +9,7 @@ namespace Quorvane::Gl {
 
 class ScenePass {
 public:
-    explicit ScenePass(Resources& resources) : _resources(resources) {}
+    explicit ScenePass(Resources& resources) : _resources(resources), _depth(resources) {}
 
     /// The frame must have a view. Stretches the picture over `framebuffer`, and leaves that bound.
     void Draw(const RenderFrame& frame, GLuint framebuffer);
@@ -23,6 +23,7 @@ private:
     void Present(const RenderFrame& frame, GLuint framebuffer);
 
     Resources& _resources;
+    DepthPass _depth;
     BufferName _instances;
     VertexArrayName _noVertices;
     std::optional<ShadowMap> _shadowMap;
