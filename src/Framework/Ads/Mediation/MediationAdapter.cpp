@@ -17,10 +17,6 @@ using Platform::AdKind;
 
 namespace {
 
-std::string Trimmed(std::string_view text) {
-    return std::string(Strings::Trim(text, " \t\n\r"));
-}
-
 bool Mentions(const std::string& text, std::string_view word) {
     return text.find(word) != std::string::npos;
 }
@@ -143,7 +139,7 @@ void MediationAdapter::Dispose() {
 }
 
 std::string MediationAdapter::GetCurrentPlacementNameAndClear(const std::string& adFormat) const {
-    const std::string format = Strings::ToLower(Trimmed(adFormat));
+    const std::string format = Strings::ToLower(Strings::Trim(adFormat));
     if (Mentions(format, "rewarded"))
         return _rewarded.Placement();
     if (Mentions(format, "inter"))
@@ -183,7 +179,7 @@ void MediationAdapter::TryTrackTRoasEvent(const std::optional<Platform::AdInfo>&
     }
     try {
         const auto normal = [](const std::optional<std::string>& text) {
-            const std::string value = text ? Strings::ToLower(Trimmed(*text)) : std::string();
+            const std::string value = text ? Strings::ToLower(Strings::Trim(*text)) : std::string();
             return value.empty() ? std::string("null") : value;
         };
         _analytics.TrackEvent("ad_impression", {{"ad_platform", std::string(MediationPlatform::Vendor)},
