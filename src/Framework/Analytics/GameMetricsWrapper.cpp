@@ -80,10 +80,6 @@ Json FieldsJson(const Fields& fields) {
     return object;
 }
 
-std::string Trimmed(std::string_view text) {
-    return std::string(Strings::Trim(text, " \t\n\v\f\r"));
-}
-
 bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
@@ -252,8 +248,8 @@ void Prepare(const OrbinFrameworkSettings& settings) {
     OrbinLog::Log(Tag, "Preparing the game-analytics SDK");
     Platform::GameAnalyticsSettings& sdkSettings = Current().settings;
     sdkSettings.platform = Application::Platform() == RuntimePlatform::IPhonePlayer ? "ios" : "android";
-    sdkSettings.gameKey = Trimmed(settings.gameAnalyticsKeys.gameKey.Value());
-    sdkSettings.secretKey = Trimmed(settings.gameAnalyticsKeys.secretKey.Value());
+    sdkSettings.gameKey = std::string(Strings::Trim(settings.gameAnalyticsKeys.gameKey.Value()));
+    sdkSettings.secretKey = std::string(Strings::Trim(settings.gameAnalyticsKeys.secretKey.Value()));
     sdkSettings.reportsBuildNumber = true;
     sdkSettings.sendsFrameRateAverage = false;
     sdkSettings.sendsLowFrameRates = false;

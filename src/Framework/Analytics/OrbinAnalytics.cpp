@@ -2,6 +2,7 @@
 
 #include "Engine/Application/Application.h"
 #include "Engine/Preferences/Preferences.h"
+#include "Engine/Text/Strings.h"
 #include "Engine/Time/Time.h"
 #include "Framework/Analytics/AnalyticsValues.h"
 #include "Framework/Analytics/CrashReporterWrapper.h"
@@ -9,7 +10,6 @@
 #include "Framework/Analytics/GameMetricsWrapper.h"
 #include "Framework/Analytics/MobileAnalyticsWrapper.h"
 #include "Framework/Common/OrbinFrameworkData.h"
-#include "Framework/Common/StringUtils.h"
 #include "Framework/Configs/OrbinFrameworkConfigs.h"
 #include "Framework/Logging/OrbinLog.h"
 #include "Framework/Providers/IAppConfigurationProvider.h"
@@ -197,10 +197,9 @@ void OrbinAnalytics::TrackLogProgress(const std::string& progress, int status) {
 
 void OrbinAnalytics::TrackProgression(const std::string& eventName, const ProgressionEvent& progressionEvent) {
     OrbinLog::Log(Tag, "# Progression # " + progressionEvent.ToString());
-    AnalyticsParameters parameters = {
-        {"progression01", StringUtils::AsciiLower(progressionEvent.progression01)},
-        {"progression02", StringUtils::AsciiLower(progressionEvent.progression02)},
-        {"progression_value", StringUtils::AsciiLower(progressionEvent.ProgressionValue())}};
+    AnalyticsParameters parameters = {{"progression01", Strings::ToLower(progressionEvent.progression01)},
+                                      {"progression02", Strings::ToLower(progressionEvent.progression02)},
+                                      {"progression_value", Strings::ToLower(progressionEvent.ProgressionValue())}};
     for (const auto& [key, value] : progressionEvent.NonNumericEventParams())
         Put(parameters, key, value);
     TrackEvent(eventName, std::move(parameters));

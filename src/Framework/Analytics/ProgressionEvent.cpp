@@ -1,8 +1,8 @@
 #include "Framework/Analytics/ProgressionEvent.h"
 
 #include "Engine/Serialization/Json.h"
+#include "Engine/Text/Strings.h"
 #include "Framework/Analytics/AnalyticsValues.h"
-#include "Framework/Common/StringUtils.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -72,9 +72,9 @@ void ProgressionEvent::AddParams(const AnalyticsParameters& parameters, bool ove
 std::string ProgressionEvent::ToString() const {
     return fmt::format("Progression01: {} -- Progression02: {} -- ProgressionType: {} -- ProgressionValue: {} -- "
                        "EventParams: {}",
-                       StringUtils::AsciiLower(progression01), StringUtils::AsciiLower(progression02),
-                       StringUtils::AsciiLower(progressionType.value_or("")),
-                       StringUtils::AsciiLower(ProgressionValue()), StringUtils::AsciiLower(ObjectText(eventParams)));
+                       Strings::ToLower(progression01), Strings::ToLower(progression02),
+                       Strings::ToLower(progressionType.value_or("")), Strings::ToLower(ProgressionValue()),
+                       Strings::ToLower(ObjectText(eventParams)));
 }
 
 } // namespace Quorvane::Framework

@@ -3,8 +3,6 @@
 #include "Engine/Text/Strings.h"
 #include "Engine/Text/Utf8.h"
 
-#include <algorithm>
-
 namespace Quorvane::Framework {
 namespace {
 
@@ -20,11 +18,6 @@ std::string BreakBeforeCapitals(std::string_view value, char separator, bool onl
 }
 
 } // namespace
-
-std::string StringUtils::AsciiLower(std::string text) {
-    std::ranges::transform(text, text.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
-    return text;
-}
 
 std::string StringUtils::PascalCaseToSnakeCase(std::string_view value) {
     return BreakBeforeCapitals(value, '_', false);

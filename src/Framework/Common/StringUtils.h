@@ -7,8 +7,6 @@
 namespace Quorvane::Framework {
 
 namespace StringUtils {
-/// Lowers A to Z and leaves every other byte as it is, so that ids and placements come out the same on any text.
-std::string AsciiLower(std::string text);
 /// Breaks before every capital: "LevelStart" gives "level_start", "ABC" gives "a_b_c".
 std::string PascalCaseToSnakeCase(std::string_view value);
 } // namespace StringUtils

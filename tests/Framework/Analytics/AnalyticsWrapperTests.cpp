@@ -72,6 +72,16 @@ TEST_F(AnalyticsWrapperTest, NoConsentBeforeInitDropsTheQueue) {
                             R"("cartType":"null","fields":null})"));
 }
 
+TEST_F(AnalyticsWrapperTest, TheGameKeysLoseWhiteSpaceOfAnyKindAroundThem) {
+    const std::string key = "\u00a0\v key \f\u3000";
+    settings->gameAnalyticsKeys = {{key, key}, {key, key}};
+    GameMetricsWrapper::Prepare(*settings);
+    EXPECT_TRUE(GameMetricsWrapper::Init(true, true));
+    const std::vector<std::string> lines = Lines("game-analytics", {"settings"});
+    ASSERT_FALSE(lines.empty());
+    EXPECT_THAT(lines.back(), ::testing::HasSubstr(R"("gameKey":"key",)"));
+}
+
 TEST_F(AnalyticsWrapperTest, MobileParametersAreCutToTheSdksBounds) {
     MobileAnalyticsWrapper::LogAppEvent("dropped", {{"a", 1}});
     MobileAnalyticsWrapper::SetIsInitialized(true);

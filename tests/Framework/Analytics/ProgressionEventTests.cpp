@@ -74,6 +74,13 @@ TEST(ProgressionEventTest, TextHasItsValuesInLowerCase) {
     EXPECT_EQ(event.ToString(),
               R"(Progression01: level -- Progression02: world|l1 -- ProgressionType: success -- ProgressionValue: )"
               R"([{"key":"success_attempt","value":1.0}] -- EventParams: {"mode":"hard"})");
+
+    // Capitals beyond A to Z are lowered too.
+    event.progression02 = "Écluse|Ω1";
+    event.eventParams = {{"Mode", std::string("DÉFI")}};
+    EXPECT_EQ(event.ToString(),
+              R"(Progression01: level -- Progression02: écluse|ω1 -- ProgressionType: success -- ProgressionValue: )"
+              R"([{"key":"success_attempt","value":1.0}] -- EventParams: {"mode":"défi"})");
 }
 
 } // namespace

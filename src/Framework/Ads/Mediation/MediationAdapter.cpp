@@ -5,7 +5,6 @@
 #include "Engine/Text/Strings.h"
 #include "Framework/Ads/Mediation/MediationPlatform.h"
 #include "Framework/Common/OrbinFrameworkData.h"
-#include "Framework/Common/StringUtils.h"
 #include "Framework/Logging/OrbinLog.h"
 #include "Framework/Providers/IOrbinAnalyticsProvider.h"
 #include "Framework/Settings/OrbinFrameworkSettings.h"
@@ -17,10 +16,6 @@ namespace Quorvane::Framework {
 using Platform::AdKind;
 
 namespace {
-
-std::string Trimmed(std::string_view text) {
-    return std::string(Strings::Trim(text, " \t\n\r"));
-}
 
 bool Mentions(const std::string& text, std::string_view word) {
     return text.find(word) != std::string::npos;
@@ -144,7 +139,7 @@ void MediationAdapter::Dispose() {
 }
 
 std::string MediationAdapter::GetCurrentPlacementNameAndClear(const std::string& adFormat) const {
-    const std::string format = StringUtils::AsciiLower(Trimmed(adFormat));
+    const std::string format = Strings::ToLower(Strings::Trim(adFormat));
     if (Mentions(format, "rewarded"))
         return _rewarded.Placement();
     if (Mentions(format, "inter"))
@@ -157,7 +152,7 @@ std::string MediationAdapter::GetCurrentPlacementNameAndClear(const std::string&
 }
 
 std::optional<AnalyticsParameters> MediationAdapter::GetExtraImpressionParams(const std::string& adFormat) const {
-    const std::string format = StringUtils::AsciiLower(adFormat);
+    const std::string format = Strings::ToLower(adFormat);
     if (Mentions(format, "rewarded"))
         return _rewarded.Extras();
     if (Mentions(format, "inter"))
@@ -184,7 +179,7 @@ void MediationAdapter::TryTrackTRoasEvent(const std::optional<Platform::AdInfo>&
     }
     try {
         const auto normal = [](const std::optional<std::string>& text) {
-            const std::string value = text ? StringUtils::AsciiLower(Trimmed(*text)) : std::string();
+            const std::string value = text ? Strings::ToLower(Strings::Trim(*text)) : std::string();
             return value.empty() ? std::string("null") : value;
         };
         _analytics.TrackEvent("ad_impression", {{"ad_platform", std::string(MediationPlatform::Vendor)},

@@ -2,8 +2,8 @@
 
 #include "Engine/Core/Names.h"
 #include "Engine/Tasks/Combinators.h"
+#include "Engine/Text/Strings.h"
 #include "Framework/Ads/Mediation/MediationPlatform.h"
-#include "Framework/Common/StringUtils.h"
 #include "Framework/Logging/OrbinLog.h"
 #include "Framework/Providers/IOrbinAnalyticsProvider.h"
 
@@ -226,7 +226,7 @@ Task<> MediationFullScreenAd::ShowAttempt(std::string placement) {
     }
     _showTcs = {};
     const CompletionSource<> confirmation = _showTcs;
-    _placement = StringUtils::AsciiLower(placement) + _traits.placementSuffix;
+    _placement = Strings::ToLower(placement) + _traits.placementSuffix;
     if (_kind == AdKind::Rewarded)
         SetLoaded(false);
     else

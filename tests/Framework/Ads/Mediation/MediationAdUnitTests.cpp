@@ -65,6 +65,15 @@ TEST_F(MediationAdUnitTest, AShownAdCompletesWhenItClosesAndTheNextOneLoads) {
     }
 }
 
+TEST_F(MediationAdUnitTest, APlacementIsLoweredInAnyScript) {
+    StartLoaded();
+    Task<bool> shown = adapter->Interstitial().Show("Écran_Pause", {});
+    RunSeconds(1);
+    EXPECT_THAT(analytics.Calls("interstitial shown"), ElementsAre("interstitial shown écran_pause_interstitial"));
+    Close();
+    EXPECT_TRUE(Finish(std::move(shown)));
+}
+
 TEST_F(MediationAdUnitTest, AClickOnAShownAdIsReportedOnceForItsKindAndPlacement) {
     StartLoaded();
     for (const AdKind kind : {AdKind::Interstitial, AdKind::Rewarded, AdKind::AppOpen}) {
