@@ -3,11 +3,12 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Rendering/Gl/GlRenderer.h"
 #include "Engine/Rendering/Gl/OffscreenContext.h"
+#include "Engine/Rendering/RenderFrame.h"
 #include "Engine/Rendering/RenderSystem.h"
 
 namespace Quorvane::Bench {
 
-RenderStatistics DrawEachIteration(benchmark::State& state, Runtime& runtime) {
+void DrawEachIteration(benchmark::State& state, Runtime& runtime) {
     auto& system = runtime.Get<RenderSystem>();
     const OffscreenContext context(system.ScreenSize());
     GlRenderer device(runtime.Options().assetFolder);
@@ -21,7 +22,6 @@ RenderStatistics DrawEachIteration(benchmark::State& state, Runtime& runtime) {
     const RenderStatistics statistics = device.Statistics();
     state.counters["draws"] = statistics.draws;
     state.counters["triangles"] = static_cast<double>(statistics.triangles);
-    return statistics;
 }
 
 } // namespace Quorvane::Bench

@@ -2,8 +2,6 @@
 // rasterising itself.
 #pragma once
 
-#include "Engine/Rendering/RenderFrame.h"
-
 #include <benchmark/benchmark.h>
 
 namespace Quorvane {
@@ -13,7 +11,7 @@ class Runtime;
 namespace Quorvane::Bench {
 
 /// Draws once to compile and upload what the picture needs, then once an iteration, waiting for each to be finished.
-/// Sets the counters "draws" and "triangles" and gives the statistics of the last picture.
-RenderStatistics DrawEachIteration(benchmark::State& state, Runtime& runtime);
+/// Sets the counters "draws" and "triangles" of the last picture.
+void DrawEachIteration(benchmark::State& state, Runtime& runtime);
 
 } // namespace Quorvane::Bench
