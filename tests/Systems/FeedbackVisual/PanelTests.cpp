@@ -1,8 +1,10 @@
 #include "ApplicationContext/Contracts/IPanelService.h"
 #include "ApplicationContext/Contracts/ISoundService.h"
+#include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "GameSupport/GameTest.h"
 #include "Support/Touches.h"
@@ -92,6 +94,36 @@ TEST_F(Panels, TheSettingsPopupSwitchesTheSoundAndClosesItself) {
     ASSERT_TRUE(Tap("Close"));
     RunSeconds(0.5);
     EXPECT_FALSE(Service().TryGet<SettingsPopup>()->GetCanvas().IsEnabled());
+}
+
+TEST_F(Panels, TheSettingsGearUnfoldsItsMenuAndFoldsItAgainByItself) {
+    const auto original = Engine().Assets().Parse<ObjectTemplate>(R"({"components": {"Canvas": {"sortingOrder": 30000}},
+        "children": [{"name": "Menu", "components": {"RectTransform": {"size": [128, 128]}}, "children": [
+            {"name": "Gear", "components": {"RectTransform": {"size": [128, 128]}, "Image": {}, "Button": {},
+                "ToggleSettingsButton": {"iconTransform": "Icon", "parentTransform": "Menu", "autoCloseWaitTime": 2}},
+             "children": [{"name": "Icon", "components": {"RectTransform": {}}}]}]}]})");
+    const SceneObject& canvas = GameScene().Instantiate(original);
+    const auto& menu = canvas.FindChild("Menu")->Require<RectTransform>();
+    const SceneObject& icon = *canvas.FindChild("Menu/Gear/Icon");
+    RunFrames();
+
+    ASSERT_TRUE(Tap("Gear"));
+    RunSeconds(0.5);
+    EXPECT_EQ(menu.SizeDelta(), Vector2(128, 256));
+    EXPECT_NEAR(std::abs(icon.LocalEulerAngles().z), 180, 0.5);
+
+    RunSeconds(2);
+    EXPECT_EQ(menu.SizeDelta(), Vector2(128, 128)) << "It folds by itself.";
+    EXPECT_NEAR(icon.LocalEulerAngles().z, 0, 0.5);
+
+    ASSERT_TRUE(Tap("Gear"));
+    RunSeconds(0.5);
+    ASSERT_TRUE(Tap("Gear"));
+    RunSeconds(0.5);
+    EXPECT_EQ(menu.SizeDelta(), Vector2(128, 128)) << "A second tap folds it.";
+    ASSERT_TRUE(Tap("Gear"));
+    RunSeconds(1.5);
+    EXPECT_EQ(menu.SizeDelta(), Vector2(128, 256)) << "The fold that the first unfolding put off is not heard.";
 }
 
 using Effects = Panels;
