@@ -1,7 +1,5 @@
 #include "OrbinExtensions/IEnumerableExtensions.h"
 
-#include "Engine/Math/Math.h"
-
 #include <numeric>
 #include <random>
 
@@ -30,7 +28,9 @@ std::vector<std::size_t> UnseededPermutation(std::size_t count) {
 int GetPriorityRandomIndex(std::span<const int> args) {
     if (args.empty())
         return -1;
-    const int drawn = Random::Shared().Range(0, SaturatingCast<int>(std::accumulate(args.begin(), args.end(), 1.0)));
+    // In 64 bits, since int weights may add up to more than an int holds.
+    const std::int64_t sum = std::accumulate(args.begin(), args.end(), std::int64_t{0});
+    const std::int64_t drawn = Random::Shared().Range(std::int64_t{0}, sum + 1);
     std::int64_t total = 0;
     for (std::size_t i = 0; i < args.size(); ++i) {
         total += args[i];

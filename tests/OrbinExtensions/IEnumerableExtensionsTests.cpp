@@ -48,6 +48,14 @@ TEST_F(Sequences, TheFirstWeightHasOneExtraChance) {
     EXPECT_EQ(GetRandomPriority(Ints{1, 4, 5}, IsEven, [](int) { return 1 << 30; }), 4);
 }
 
+TEST_F(Sequences, WeightsBeyondTheIntRangeKeepTheirShares) {
+    const Ints weights{2'000'000'000, 2'000'000'000};
+    int first = 0;
+    for (int i = 0; i < 6000; ++i)
+        first += GetPriorityRandomIndex(weights) == 0 ? 1 : 0;
+    EXPECT_NEAR(first / 6000.0, 0.5, 0.02);
+}
+
 TEST_F(Sequences, PicksRespectTheirFilters) {
     EXPECT_EQ(GetRandomDistinct(Ints{1, 2, 3}, Ints{1, 3}), 2);
     EXPECT_EQ(GetRandomDistinct(Ints{7}, Ints{7}), 7);

@@ -21,10 +21,15 @@ Random& Random::Shared() {
 }
 
 int Random::Range(int min, int max) {
+    return static_cast<int>(Range(std::int64_t{min}, std::int64_t{max}));
+}
+
+std::int64_t Random::Range(std::int64_t min, std::int64_t max) {
     if (max <= min)
         return min;
-    const auto span = static_cast<std::uint64_t>(std::int64_t{max} - min);
-    return static_cast<int>(min + static_cast<std::int64_t>((*_generator)() % span));
+    // Unsigned, so that a span wider than the signed range wraps to its true size.
+    const std::uint64_t span = static_cast<std::uint64_t>(max) - static_cast<std::uint64_t>(min);
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(min) + (*_generator)() % span);
 }
 
 float Random::Range(float min, float max) {
