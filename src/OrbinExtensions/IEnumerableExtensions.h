@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <ranges>
 #include <span>
 #include <vector>
@@ -59,14 +60,68 @@ Element<List> GetRandomDistinct(const List& list, const auto& selectedList, int 
 /// The numbers below `count` in an order that does not come from, and so does not disturb, the shared stream.
 std::vector<std::size_t> UnseededPermutation(std::size_t count);
 
-template <class List>
-std::vector<Element<List>> GetRandomElements(const List& list, int elementsCount) {
-    std::vector<Element<List>> picked;
-    for (const std::size_t index : UnseededPermutation(std::size(list))) {
-        if (std::ssize(picked) < elementsCount)
-            picked.push_back(*std::next(std::begin(list), static_cast<std::ptrdiff_t>(index)));
+/// Up to `count` of the elements, in an order drawn anew by every pass: each begin() orders them again, so two passes
+/// over one sample differ. It keeps its own copy of the elements.
+template <class T>
+class RandomSample {
+public:
+    class Iterator {
+    public:
+        using value_type = T;
+        using difference_type = std::ptrdiff_t;
+
+        Iterator() = default;
+        explicit Iterator(std::shared_ptr<const std::vector<T>> order) : _order(std::move(order)) {}
+
+        const T& operator*() const { return (*_order)[_at]; }
+        Iterator& operator++() {
+            ++_at;
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++_at;
+            return before;
+        }
+        /// A default iterator is the end of every pass.
+        bool operator==(const Iterator& other) const {
+            return AtEnd() ? other.AtEnd() : _order == other._order && _at == other._at;
+        }
+
+    private:
+        bool AtEnd() const { return !_order || _at >= _order->size(); }
+
+        std::shared_ptr<const std::vector<T>> _order; // This pass's, shared by the copies of its iterator.
+        std::size_t _at = 0;
+    };
+    using value_type = T;
+    using const_iterator = Iterator;
+
+    RandomSample(std::vector<T> elements, int count) : _elements(std::move(elements)), _count(count) {}
+
+    Iterator begin() const;
+    Iterator end() const { return {}; }
+    std::size_t size() const { return std::min(_elements.size(), static_cast<std::size_t>(std::max(_count, 0))); }
+
+private:
+    std::vector<T> _elements;
+    int _count;
+};
+
+template <class T>
+typename RandomSample<T>::Iterator RandomSample<T>::begin() const {
+    auto order = std::make_shared<std::vector<T>>();
+    order->reserve(size());
+    for (const std::size_t index : UnseededPermutation(_elements.size())) {
+        if (order->size() < size())
+            order->push_back(_elements[index]);
     }
-    return picked;
+    return Iterator(std::move(order));
+}
+
+template <class List>
+RandomSample<Element<List>> GetRandomElements(const List& list, int elementsCount) {
+    return {std::vector<Element<List>>(std::begin(list), std::end(list)), elementsCount};
 }
 
 /// The first place that holds the picked value, or -1 when none passes.

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <set>
 
 namespace Quorvane::Extensions::IEnumerableExtensions {
 namespace {
@@ -54,6 +55,15 @@ TEST_F(Sequences, WeightsBeyondTheIntRangeKeepTheirShares) {
     for (int i = 0; i < 6000; ++i)
         first += GetPriorityRandomIndex(weights) == 0 ? 1 : 0;
     EXPECT_NEAR(first / 6000.0, 0.5, 0.02);
+}
+
+TEST_F(Sequences, EachPassOverRandomElementsOrdersThemAgain) {
+    const auto picked = GetRandomElements(Ints{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 10);
+    std::set<Ints> orders;
+    for (int pass = 0; pass < 3; ++pass)
+        orders.insert(Ints(picked.begin(), picked.end()));
+    EXPECT_GT(orders.size(), 1u);
+    EXPECT_THAT(*orders.begin(), testing::UnorderedElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9));
 }
 
 TEST_F(Sequences, PicksRespectTheirFilters) {
