@@ -97,7 +97,7 @@ private:
 
 class Handover : public Testing::EngineTest {
 protected:
-    Handover() {
+    explicit Handover(RuntimeOptions options = DefaultOptions()) : EngineTest(std::move(options)) {
         RegisterSamplesTypes(Engine().Types());
         Container& container = GetScene().GetContainer();
         container.BindInstance<Framework::IOrbinFrameworkInitializer>(startUp);
@@ -132,6 +132,42 @@ TEST_F(Handover, AGameSceneThatFailsToLoadEndsTheSwitchWithTheScreenStillUp) {
     EXPECT_EQ(TakeUnhandledErrors(), 1);
     EXPECT_EQ(screen.Require<CanvasGroup>().Alpha(), 1);
     EXPECT_EQ(signals, 0) << "The post-load phase must not run without a game scene.";
+}
+
+/// Scene files, written before the engine starts on their folder.
+struct SceneFiles {
+    SceneFiles() {
+        for (const std::string& scene : list)
+            folder.Write(scene, "{}");
+    }
+
+    Testing::TemporaryFolder folder;
+    std::vector<std::string> list{"Loading.json", "Game.json", "Credits.json"};
+};
+
+// A project of three scenes, of which the screen loads only the second.
+class ThreeScenes : private SceneFiles, public Handover {
+protected:
+    ThreeScenes() : Handover(InFolder(folder)) {
+        ProjectSettings project;
+        project.scenes = list;
+        Engine().Scenes().Boot(project);
+    }
+
+    static RuntimeOptions InFolder(const Testing::TemporaryFolder& folder) {
+        RuntimeOptions options = DefaultOptions();
+        options.assetFolder = folder.Path();
+        return options;
+    }
+};
+
+TEST_F(ThreeScenes, TheScreenWaitsForTheSceneItLoadsAndForNoOther) {
+    const SceneObject& screen = SpawnScreen("Game");
+    RunSeconds(2);
+    EXPECT_TRUE(Engine().Scenes().FindLoaded("Game"));
+    EXPECT_FALSE(Engine().Scenes().FindLoaded("Credits"));
+    EXPECT_EQ(signals, 1);
+    EXPECT_EQ(screen.Require<CanvasGroup>().Alpha(), 0);
 }
 
 class OfflineStart : public Testing::GameTest {};

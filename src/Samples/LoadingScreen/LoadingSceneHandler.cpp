@@ -16,8 +16,6 @@
 #include "HalvexClient/Session/Session.h"
 #include "Samples/LoadingScreen/ProgressBar.h"
 
-#include <algorithm>
-
 namespace Quorvane::LoadingScreen {
 namespace {
 
@@ -81,10 +79,8 @@ Task<> LoadingSceneHandler::LoadScene() {
     loading.Result(); // A game scene that failed to load ends the switch, so that the screen never fades to nothing.
     GetProgressBar().UpdateProgress(1, StartupShare, 1);
     co_await DelayFrames(10);
-    co_await WaitUntil([&scenes] {
-        return std::ranges::all_of(scenes.SceneList(),
-                                   [&scenes](const std::string& path) { return scenes.FindLoaded(path); });
-    });
+    // The scene that this screen loads, and not every scene of the list, which a game may load later or never.
+    co_await WaitUntil([this, &scenes] { return scenes.FindLoaded(_sceneToLoad) != nullptr; });
     co_await ShowColdStartAd();
     co_await Hide();
     scenes.UnloadAsync(&Owner().GetScene()).Detach();

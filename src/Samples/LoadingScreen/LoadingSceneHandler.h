@@ -31,7 +31,7 @@ public:
     /// Start-up's progress fills the first 80 % of the bar.
     void OnProgressChanged(float progress);
     void OnLoadingTextChanged(const std::optional<std::string>& text);
-    /// Loads the game scene, waits for every scene and for the cold-start ad, fades out, and unloads this scene.
+    /// Loads the game scene, waits until it is there and for the cold-start ad, fades out, and unloads this scene.
     Task<> LoadScene();
     /// Fades the whole screen out in half a second.
     Task<> Hide();
