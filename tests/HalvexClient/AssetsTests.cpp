@@ -30,6 +30,7 @@ struct Outcome {
     std::optional<AssetsErrorCode> code;
     std::string message;
     std::vector<double> loadedBytes;
+    bool done = false;
 };
 
 class AssetLibrary : public Testing::BackendTest {
@@ -40,24 +41,28 @@ protected:
     }
 
     Outcome Load(Assets::Names names = {}) {
+        const std::shared_ptr<const Outcome> outcome = StartLoad(std::move(names));
+        EXPECT_TRUE(RunUntil([&] { return outcome->done; }));
+        return *outcome;
+    }
+
+    /// Filled in as the load goes.
+    std::shared_ptr<const Outcome> StartLoad(Assets::Names names) {
         auto outcome = std::make_shared<Outcome>();
-        bool done = false;
         assets->Load(
             std::move(names),
-            [&, outcome](const Assets::Paths& paths) {
+            [outcome](const Assets::Paths& paths) {
                 outcome->paths = paths;
-                done = true;
+                outcome->done = true;
             },
-            [&, outcome](const Assets::Names&, const Assets::Names& missing, AssetsErrorCode code,
-                         const std::string& message) {
-                *outcome = {{}, missing, code, message, outcome->loadedBytes};
-                done = true;
+            [outcome](const Assets::Names&, const Assets::Names& missing, AssetsErrorCode code,
+                      const std::string& message) {
+                *outcome = {{}, missing, code, message, outcome->loadedBytes, true};
             },
             [outcome](const Assets::Paths&, const Assets::Names&, double, double loaded) {
                 outcome->loadedBytes.push_back(loaded);
             });
-        EXPECT_TRUE(RunUntil([&] { return done; }));
-        return *outcome;
+        return outcome;
     }
 
     Assets::Catalog Metadata() {
@@ -91,6 +96,17 @@ protected:
     }
     fs::path AssetsFolder() const { return dataFolder.Path() / "Halvex/assets_service"; }
     fs::path PartialsFolder() const { return dataFolder.Path() / "Halvex/assets_partial"; }
+    /// The contents of the unfinished downloads, wherever in their folder they lie.
+    std::vector<std::string> Partials() const {
+        std::vector<std::string> contents;
+        if (exists(PartialsFolder())) {
+            for (const fs::directory_entry& entry : fs::recursive_directory_iterator(PartialsFolder())) {
+                if (entry.is_regular_file())
+                    contents.push_back(ReadFile(entry.path()));
+            }
+        }
+        return contents;
+    }
     std::size_t Downloads() { return backend.Received("/files/").size(); }
 
     /// Rewrites a member of the catalog's entry for the asset.
@@ -140,12 +156,12 @@ TEST_F(AssetLibrary, ADownloadCutInTheMiddleIsResumedWhereItStopped) {
     const Outcome cut = Load({std::string(Greeting)});
     EXPECT_EQ(cut.code, AssetsErrorCode::ErrorOther);
     EXPECT_EQ(assets->Get(std::string(Greeting)), std::nullopt) << "Half a file is no asset.";
-    EXPECT_EQ(ReadFile(PartialsFolder() / Greeting), content.substr(0, 100));
+    EXPECT_THAT(Partials(), ElementsAre(content.substr(0, 100)));
 
     const Outcome resumed = Load({std::string(Greeting)});
     EXPECT_EQ(resumed.code, std::nullopt) << resumed.message;
     EXPECT_EQ(ReadFile(AssetsFolder() / Greeting), content);
-    EXPECT_FALSE(exists(PartialsFolder() / Greeting));
+    EXPECT_THAT(Partials(), IsEmpty());
     const auto requests = backend.Received("/files/");
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].range, "");
@@ -155,8 +171,41 @@ TEST_F(AssetLibrary, ADownloadCutInTheMiddleIsResumedWhereItStopped) {
     assets = std::make_unique<Assets>(session, false);
     backend.AddFault("/files/", {.cutAfter = 100, .times = 1});
     EXPECT_EQ(Load({std::string(Level)}).code, AssetsErrorCode::ErrorOther);
-    EXPECT_FALSE(exists(PartialsFolder() / Level));
+    EXPECT_THAT(Partials(), IsEmpty());
     EXPECT_EQ(Load({std::string(Level)}).code, std::nullopt);
+    EXPECT_EQ(backend.Received("/files/").back().range, "");
+}
+
+TEST_F(AssetLibrary, TwoLoadsOfOneAssetAtOnceShareItsDownload) {
+    backend.AddFault("/files/", {.delay = 0.3});
+    const auto first = StartLoad({std::string(Greeting)});
+    const auto second = StartLoad({std::string(Greeting)});
+    ASSERT_TRUE(RunUntil([&] { return first->done && second->done; }));
+    EXPECT_EQ(first->code, std::nullopt) << first->message;
+    EXPECT_EQ(second->code, std::nullopt) << second->message;
+    EXPECT_EQ(ReadFile(AssetsFolder() / Greeting), Content(Greeting));
+    EXPECT_EQ(Downloads(), 1u);
+}
+
+TEST_F(AssetLibrary, APartialIsResumedOnlyForTheFileItWasPartOf) {
+    // An older greeting, which had the level's bytes, was cut off in the middle.
+    const AssetsInfo level = Metadata().at(std::string(Level));
+    const auto withTheLevelsBytes = [=](std::string& body) {
+        Json catalog = ParseJson(body);
+        for (Json& entry : catalog["assets"]) {
+            if (entry["name"] == Greeting)
+                entry.update({{"hash", level.hash}, {"cdnUrl", level.cdnUrl}, {"size", level.size}});
+        }
+        body = catalog.dump();
+    };
+    backend.AddFault("catalog", {.tamper = withTheLevelsBytes, .times = 1});
+    backend.AddFault("/files/", {.cutAfter = 100, .times = 1});
+    EXPECT_EQ(Load({std::string(Greeting)}).code, AssetsErrorCode::ErrorOther);
+    EXPECT_THAT(Partials(), ElementsAre(Content(Level).substr(0, 100)));
+
+    const Outcome loaded = Load({std::string(Greeting)});
+    EXPECT_EQ(loaded.code, std::nullopt) << loaded.message;
+    EXPECT_EQ(ReadFile(AssetsFolder() / Greeting), Content(Greeting));
     EXPECT_EQ(backend.Received("/files/").back().range, "");
 }
 
@@ -166,7 +215,8 @@ TEST_F(AssetLibrary, AFileWhoseHashIsWrongLeavesNothingBehind) {
     EXPECT_EQ(loaded.code, AssetsErrorCode::ErrorOther);
     EXPECT_THAT(loaded.missing, ElementsAre(std::string(Greeting)));
     EXPECT_THAT(loaded.message, testing::HasSubstr("hash"));
-    EXPECT_FALSE(exists(AssetsFolder() / Greeting) || exists(PartialsFolder() / Greeting));
+    EXPECT_FALSE(exists(AssetsFolder() / Greeting));
+    EXPECT_THAT(Partials(), IsEmpty());
     EXPECT_TRUE(exists(AssetsFolder() / Level)) << "The other asset is loaded all the same.";
 }
 
@@ -193,11 +243,14 @@ TEST_F(AssetLibrary, ANameThatLeadsOutOfTheFolderIsNoAsset) {
 }
 
 TEST_F(AssetLibrary, ObsoleteDownloadsAreRemovedWholeOrNot) {
-    Load();
+    Load({std::string(Greeting)});
+    backend.AddFault("/files/", {.cutAfter = 100, .times = 1});
+    Load({std::string(Level)});
     dataFolder.Write("Halvex/assets_service/levels/old.json", "{}");
     dataFolder.Write("Halvex/assets_partial/gone.txt", "half");
     EXPECT_THAT(RemoveObsolete(), ElementsAre("levels/old.json"));
-    EXPECT_FALSE(exists(PartialsFolder() / "gone.txt"));
+    EXPECT_THAT(Partials(), ElementsAre(Content(Level).substr(0, 100))) << "That of a listed file is kept.";
+    EXPECT_EQ(Load({std::string(Level)}).code, std::nullopt);
     EXPECT_TRUE(assets->Get(std::string(Greeting)) && assets->Get(std::string(Level)));
     EXPECT_THAT(RemoveObsolete(), IsEmpty());
 }

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/ScopeExit.h"
 #include "Engine/Crypto/Crypto.h"
 #include "Engine/Crypto/Encoding.h"
 #include "Engine/Text/Strings.h"
@@ -11,7 +12,10 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <cctype>
 #include <fstream>
+#include <ranges>
+#include <set>
 
 namespace Quorvane::Veltra::Halvex {
 namespace {
@@ -24,6 +28,19 @@ using enum AssetsErrorCode;
 fs::path PartialsFolder() {
     const fs::path& data = Application::DataFolder();
     return data.empty() ? fs::path() : data / "assets_partial";
+}
+
+/// Where the download of this file goes while it is under way: in a folder named for its hash, so that what is left
+/// of one version of a file is never continued with the bytes of another. None for a hash that no file can have.
+std::optional<fs::path> PartialPath(const AssetsInfo& info) {
+    constexpr std::size_t LongestHash = 128;
+    const bool hex =
+        !info.hash.empty() && info.hash.size() <= LongestHash && std::ranges::all_of(info.hash, [](char digit) {
+            return std::isxdigit(static_cast<unsigned char>(digit)) != 0;
+        });
+    if (!hex)
+        return std::nullopt;
+    return PartialsFolder() / Strings::ToLower(info.hash) / info.name;
 }
 
 /// The name as a path below the asset folder, if it is one: relative, in normal form and naming a file.
@@ -63,6 +80,32 @@ Assets::Names RemoveUnlisted(const fs::path& folder, const Assets::Catalog& cata
     for (const std::string& name : unlisted)
         fs::remove(folder / name);
     return unlisted;
+}
+
+/// Removes the unfinished downloads that are part of no file of the catalog, and the folders that this empties.
+void RemoveStalePartials(const Assets::Catalog& catalog) {
+    const fs::path folder = PartialsFolder();
+    if (folder.empty() || !fs::is_directory(folder))
+        return;
+    std::set<fs::path> current;
+    for (const auto& [name, info] : catalog) {
+        if (std::optional<fs::path> partial = PartialPath(info))
+            current.insert(std::move(*partial));
+    }
+    std::vector<fs::path> stale;
+    std::vector<fs::path> folders;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_directory())
+            folders.push_back(entry.path());
+        else if (!current.contains(entry.path()))
+            stale.push_back(entry.path());
+    }
+    for (const fs::path& path : stale)
+        fs::remove(path);
+    for (const fs::path& path : folders | std::views::reverse) { // Each after the folders inside it.
+        if (fs::is_empty(path))
+            fs::remove(path);
+    }
 }
 
 /// A download's file, appended to as the pieces come.
@@ -212,7 +255,7 @@ Task<> Assets::Removing(RemovedCallback onComplete, RemovalFailedCallback onFail
     Names removed;
     try {
         removed = RemoveUnlisted(HalvexAssetsUtil::AssetsFolder(), catalog);
-        RemoveUnlisted(PartialsFolder(), catalog);
+        RemoveStalePartials(catalog);
     } catch (const fs::filesystem_error& error) {
         co_return onFailed(ErrorOther, error.what());
     }
@@ -227,10 +270,28 @@ Task<std::variant<Assets::Catalog, Assets::Failure>> Assets::FetchCatalog(Names 
     co_return catalog;
 }
 
+// The files of a download are its name's, so a second download of the name waits for the first to end, and then
+// finds the file in place unless the first failed.
 Task<std::optional<std::string>> Assets::Download(Info info, std::shared_ptr<Progress> progress) {
+    for (auto running = _downloading.find(info.name); running != _downloading.end();
+         running = _downloading.find(info.name))
+        co_await running->second.Wait();
+    const CompletionSource<> done;
+    _downloading.emplace(info.name, done);
+    const ScopeExit finished([this, name = info.name, done] {
+        _downloading.erase(name);
+        done.TrySetResult();
+    });
+    co_return co_await DownloadAlone(std::move(info), std::move(progress));
+}
+
+Task<std::optional<std::string>> Assets::DownloadAlone(Info info, std::shared_ptr<Progress> progress) {
     const fs::path folder = HalvexAssetsUtil::AssetsFolder();
     if (folder.empty())
         co_return "The engine keeps no files.";
+    const std::optional<fs::path> partial = PartialPath(info);
+    if (!partial)
+        co_return fmt::format("No file can match the hash of {}.", info.name);
     const fs::path target = folder / info.name;
     const double bytesBefore = progress->loadedBytes;
     const auto size = static_cast<std::uint64_t>(std::max<std::int64_t>(info.size, 0));
@@ -239,7 +300,7 @@ Task<std::optional<std::string>> Assets::Download(Info info, std::shared_ptr<Pro
             progress->Finish(info, target, bytesBefore);
             co_return std::nullopt;
         }
-        const auto file = std::make_shared<PartialFile>(PartialsFolder() / info.name, _resume);
+        const auto file = std::make_shared<PartialFile>(*partial, _resume);
         if (file->Size() >= size && !HasHash(file->Path(), info.hash))
             file->Reset(); // Whole yet wrong, so nothing to resume.
         if (file->Size() < size) {

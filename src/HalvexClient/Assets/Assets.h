@@ -2,12 +2,14 @@
 // a download lands in the library's data folder under "assets_service", at the asset's name.
 //
 // A file appears under its name only when it is whole and its hash matches: it is written under another folder, then
-// checked, then moved. With resuming switched on, what a broken download left is continued by the next one.
+// checked, then moved. With resuming switched on, what a broken download left is continued by the next one of the
+// same file, that is of the same hash. A name is downloaded by one load at a time; another load of it waits.
 //
 // Names come from the network, so one that would lead out of the folder is no asset: the catalog drops it, and a
 // look-up finds nothing for it.
 #pragma once
 
+#include "Engine/Tasks/CompletionSource.h"
 #include "HalvexClient/Assets/AssetsInfo.h"
 #include "HalvexClient/Core/HalvexService.h"
 
@@ -67,8 +69,11 @@ private:
     Task<std::variant<Catalog, Failure>> FetchCatalog(Names names);
     /// Gives the reason when it fails.
     Task<std::optional<std::string>> Download(Info info, std::shared_ptr<Progress> progress);
+    Task<std::optional<std::string>> DownloadAlone(Info info, std::shared_ptr<Progress> progress);
 
     bool _resume;
+    /// The downloads under way, by name; each completes as its download ends.
+    std::map<std::string, CompletionSource<>> _downloading;
 };
 
 namespace HalvexAssetsUtil {
