@@ -89,12 +89,14 @@ Task<> OrbinFrameworkGateway::ReloadAndInitialize() {
     Initialize();
 }
 
+// The start-up is cancelled before the services go, so that a step that is running meets the cancellation rather
+// than its disposed service, which would make it fail and be retried.
 void OrbinFrameworkGateway::Dispose() {
     _disposer.BeforeDispose();
     _isReady = false;
     _cancellation.Cancel();
-    _disposer.Dispose();
     _initializer.OnDispose();
+    _disposer.Dispose();
 }
 
 void OrbinFrameworkGateway::OnGamePlayed(GameEvent& gameEvent, bool canShowAd) {

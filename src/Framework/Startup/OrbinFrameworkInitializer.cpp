@@ -143,12 +143,14 @@ void OrbinFrameworkInitializer::Dispose() {
     CancelStartUp();
 }
 
+// Unhooked first: the steps that the cancellation ends report their ends, which must not move the progress or the
+// messages any more.
 void OrbinFrameworkInitializer::CancelStartUp() {
     _isReady = false;
+    Unhook();
     if (_cancellation)
         std::exchange(_cancellation, std::nullopt)->Cancel();
     _sceneLoading.Reset();
-    Unhook();
 }
 
 CancellationToken OrbinFrameworkInitializer::Prepare() {

@@ -67,6 +67,7 @@ float StepInitializer::Progress() const {
 // step that fails every second for hours costs a little memory for each run, and no stack. `outcome` is what the
 // latest run, or attempt of a retry, came to: null for a normal end.
 Task<> StepInitializer::ExecuteStep(LoadingStep step, InitializationPhase phase, CancellationToken token) {
+    token.ThrowIfCancelled(); // The next step of a cancelled serial phase, which must not reach its participant.
     std::vector<Run> runs;
     std::exception_ptr outcome;
     for (Next next = Next::BeginRun;;) {
@@ -100,13 +101,14 @@ Task<> StepInitializer::ExecuteStep(LoadingStep step, InitializationPhase phase,
             }
             break;
         case Next::BeginAttempt:
-            // The retry's wait has no token: a cancellation meets the run that follows it.
-            if ((outcome = Capture([&] { runs.back().attempt = runs.back().retry->BeginAttempt(step.name, {}); }))) {
+            // The token ends the retry's wait as well, so that a restart leaves no run of this start-up to come
+            // after it, calling the participant again or counting towards the next start-up.
+            if ((outcome = Capture([&] { runs.back().attempt = runs.back().retry->BeginAttempt(step.name, token); }))) {
                 next = Next::EndRetry;
                 break;
             }
             try {
-                co_await runs.back().retry->AwaitTurn(step.name, runs.back().attempt, {});
+                co_await runs.back().retry->AwaitTurn(step.name, runs.back().attempt, token);
                 next = Next::BeginRun;
             } catch (...) {
                 outcome = std::current_exception();

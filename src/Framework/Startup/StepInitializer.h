@@ -27,7 +27,8 @@ public:
     ~StepInitializer() override;
 
     /// Serial: one after another; parallel: all at once, ending with the last.
-    /// The first call takes its number of entries as the total. A cancellation of the token ends the phase.
+    /// The first call takes its number of entries as the total. A cancellation of the token ends the phase at once,
+    /// waits for retries included, so that no participant is called after it.
     Task<> InitializeSteps(std::vector<LoadingStep> steps, InitializationPhase phase, CancellationToken token,
                            bool parallel);
 

@@ -59,10 +59,23 @@ public:
     std::vector<bool> pauses;
 };
 
+/// Notes, each time it is disposed, how often the start-up had been disposed by then.
+class DisposalWitness final : public IOrbinFrameworkDisposable {
+public:
+    explicit DisposalWitness(const HeldInitializer& initializer) : _initializer(initializer) {}
+    void Dispose() override { startUpDisposals.push_back(_initializer.disposals); }
+
+    std::vector<int> startUpDisposals;
+
+private:
+    const HeldInitializer& _initializer;
+};
+
 // Outlive the engine, whose services hold them.
 struct StandIns {
     HeldInitializer initializer;
     PauseRecorder handler;
+    DisposalWitness service{initializer};
     NiceMock<Testing::MockAdProvider> ads;
     Testing::FakeAnalyticsProvider analytics;
     NiceMock<Testing::MockSessionProvider> session;
@@ -111,6 +124,7 @@ protected:
         container.BindInstance<IHalvexHandlerProvider>(handler);
         container.BindInstance<IAdProvider>(ads);
         BindProvidersButAds(container);
+        container.BindInstance<IOrbinFrameworkDisposable>(service);
         container.Bind<OrbinFrameworkDisposer, IOrbinFrameworkDisposer>();
         container.Bind<OrbinFrameworkGateway, IOrbinFrameworkGateway>();
         OrbinLog::SetOnLog([this](std::string_view, std::string_view message) { lines.emplace_back(message); });
@@ -152,6 +166,12 @@ TEST_F(Gateway, DisposingCancelsAStartUpUnderWay) {
     EXPECT_EQ(initializer.disposals, 1);
     EXPECT_THAT(lines, ::testing::Contains("Initialization cancelled"));
     EXPECT_FALSE(Resolve().IsReady());
+}
+
+// A step whose service goes while it runs would fail, and be reported and retried, if the start-up were still on.
+TEST_F(Gateway, DisposingCancelsTheStartUpBeforeTheServicesGo) {
+    dynamic_cast<IDisposable&>(Resolve()).Dispose();
+    EXPECT_EQ(service.startUpDisposals, std::vector{1});
 }
 
 TEST_F(Gateway, PassesPausesOnAndAsksForTheSoftLaunchAdOnEveryResume) {

@@ -174,7 +174,7 @@ TEST_F(Sequence, ARestartDuringThePreLoadEndsItWithoutAStepErrorOrARetry) {
     EXPECT_EQ(analytics.Count("sdk_loading_event"), 1);
 }
 
-TEST_F(Sequence, ARestartWhileAStepWaitsForItsRetryLetsTheRetryRunIntoTheCancellation) {
+TEST_F(Sequence, ARestartWhileAStepWaitsForItsRetryEndsTheRetryAtOnce) {
     onlyOwnSteps = true;
     Named<ISessionInitializer>& session = BindNamed<ISessionInitializer>();
     Named<IDeepLinkInitializer>& deepLink = BindNamed<IDeepLinkInitializer>();
@@ -182,16 +182,54 @@ TEST_F(Sequence, ARestartWhileAStepWaitsForItsRetryLetsTheRetryRunIntoTheCancell
     Task<> init = Driver().Init();
     RunSeconds(0.5);
     Driver().OnDispose();
-    EXPECT_FALSE(init.IsDone());
+    EXPECT_TRUE(init.IsDone());
+    // The restart has disposed the service: a call now would throw.
+    session.act = [](InitializationPhase) -> Task<> { throw DisposedError("disposed"); };
 
-    RunSeconds(1);
+    RunSeconds(30);
     EXPECT_THROW(init.Result(), CancelledError);
-    EXPECT_THAT(EventsOf("halvex_session"),
-                ElementsAre("start PreLoad", "error", "start PreLoad", "end PreLoad", "end PreLoad"));
-    EXPECT_THAT(EventsOf("deeplink_init"), ElementsAre("start PreLoad", "end PreLoad"));
-    EXPECT_EQ(deepLink.Calls(Load), 0);
+    EXPECT_THAT(EventsOf("halvex_session"), ElementsAre("start PreLoad", "error", "end PreLoad"));
+    EXPECT_EQ(session.Calls(PreLoad), 1);
+    EXPECT_THAT(deepLink.calls, IsEmpty());
+    EXPECT_THAT(EventsOf("deeplink_init"), IsEmpty());
     EXPECT_THAT(Lines(), Contains("ExponentialBackoffHandler: [halvex_session] Attempt #1 canceled."));
-    EXPECT_EQ(analytics.Count("log_progress"), 1);
+    EXPECT_EQ(analytics.Count("log_progress"), 1) << "the first failure's, and no other";
+}
+
+TEST_F(Sequence, AfterARestartTheOldRetryLeavesTheNewRunAlone) {
+    onlyOwnSteps = true;
+    Config().loadingScreenTextEnabled = true;
+    Config().loadingMessageIntervalSeconds = 0;
+    Config().loadingMessages = std::vector<std::string>{"A", "B", "C", "D", "E", "F"};
+    Named<ISessionInitializer>& session = BindNamed<ISessionInitializer>();
+    Named<IDeepLinkInitializer>& deepLink = BindNamed<IDeepLinkInitializer>();
+    session.FailIn(PreLoad, 1);
+    Task<> first = Driver().Init();
+    RunSeconds(0.5);
+    Driver().OnDispose();
+
+    // The new run waits in the deep links' load while the old retry's second would come and go.
+    const CompletionSource<> linked;
+    deepLink.WaitIn(Load, linked);
+    std::vector<float> values;
+    const Subscription recording = Driver().Progress().Subscribe([&](float value) { values.push_back(value); });
+    std::vector<std::string> shown;
+    const Subscription showing = Driver().CurrentLoadingInfo().Subscribe(
+        [&](const std::optional<std::string>& info) { shown.push_back(info.value_or("-")); });
+    Task<> second = Driver().Init();
+    RunSeconds(10);
+    EXPECT_EQ(session.Calls(PreLoad), 2) << "the failed call and the new run's";
+    EXPECT_EQ(deepLink.Calls(PreLoad), 1);
+    EXPECT_THAT(values, ElementsAre(0, 0.25f, 0.5f, 0.75f));
+    EXPECT_THAT(shown, ElementsAre("-", "A", "B"));
+
+    linked.TrySetResult();
+    Finish(std::move(second));
+    EXPECT_THROW(first.Result(), CancelledError);
+    EXPECT_THAT(values, ElementsAre(0, 0.25f, 0.5f, 0.75f, 1));
+    EXPECT_THAT(shown, ElementsAre("-", "A", "B", "C"));
+    EXPECT_THAT(EventsOf("halvex_session"), ElementsAre("start PreLoad", "error", "end PreLoad", "start PreLoad",
+                                                        "end PreLoad", "start Load", "end Load"));
 }
 
 TEST_F(Sequence, AfterARestartEachHookIsThereOnce) {
