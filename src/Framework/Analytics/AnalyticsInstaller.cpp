@@ -10,6 +10,9 @@ namespace Quorvane::Framework {
 void AnalyticsInstaller::Install(Container& container) {
     container.Bind<DayIndexTracker>();
     container.Bind<OrbinAnalytics, OrbinAnalytics, IOrbinAnalyticsProvider, IOrbinAnalyticsInitializer>();
+}
+
+void AnalyticsInstaller::InstallMobileSdkBootstrap(Container& container) {
     container.Bind<MobileSdkBootstrap, IMobileSdkBootstrapInitializer, IOrbinFrameworkAddonInitializable,
                    IOrbinFrameworkDisposable>();
 }

@@ -27,28 +27,29 @@
 
 namespace Quorvane::Framework {
 
+// The rows keep this order, which is the container's: the add-on steps of start-up run in it (rating, the calendar and
+// purchases of the backend, ads, the mobile SDK), and the disposer goes through the services in it.
 void OrbinFrameworkInstaller::InstallBindings(Container& container) {
+    InstallPopups(container);
     OrbinFrameworkGatewayInstaller::Install(container);
+    RatingInstaller::Install(container);
+    DeepLinkInstaller::Install(container);
     AnalyticsInstaller::Install(container);
     SignalBus::Install(container);
     DebugAdapterInstaller().InstallBindings(container);
+    SupportInstaller::Install(container);
+    OptimizationInstaller::Install(container);
     Save::SaveInstaller().InstallBindings(container);
-    OrbinHalvexInstaller::Install(container);
+    OrbinHalvexInstaller::Install(container); // With the game-server request gate, last of its bindings.
     GlobalizationInstaller::Install(container);
     container.Bind<ExponentialBackoffHandler>().Transient();
     OrbinFrameworkSettings::Install(container);
-    InstallPopups(container);
-    ForceUpdateService::Install(container);
-    OptimizationInstaller::Install(container);
-    container.Bind<OrbinFrameworkDebugOptions>();
-
-    // Add-ons.
-    RatingInstaller::Install(container);
     AdServiceInstaller ads;
     ads.SetMediationAdapterDetails();
     ads.InstallBindings(container);
-    SupportInstaller::Install(container);
-    DeepLinkInstaller::Install(container);
+    AnalyticsInstaller::InstallMobileSdkBootstrap(container);
+    ForceUpdateService::Install(container);
+    container.Bind<OrbinFrameworkDebugOptions>();
 }
 
 void OrbinFrameworkInstaller::InstallPopups(Container& container) {

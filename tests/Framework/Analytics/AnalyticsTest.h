@@ -55,6 +55,7 @@ protected:
         _container->BindInstance<IIAPProvider>(purchases);
         _container->BindInstance(configs);
         AnalyticsInstaller::Install(*_container);
+        AnalyticsInstaller::InstallMobileSdkBootstrap(*_container);
     }
 
     OrbinAnalytics& Analytics() { return _container->Resolve<OrbinAnalytics>(); }

@@ -1,7 +1,9 @@
 // The whole start-up of the shipped game: stopped at any moment, and started again.
+#include "Engine/Core/Names.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Framework/Gateway/IOrbinFrameworkGateway.h"
 #include "Framework/Logging/OrbinLog.h"
+#include "Framework/Startup/LoadingStepProvider.h"
 #include "Game/Game.h"
 #include "GameSupport/BackendTest.h"
 
@@ -9,6 +11,8 @@
 
 namespace Quorvane::Framework {
 namespace {
+
+using ::testing::ElementsAre;
 
 class StartUp : public Testing::BackendTest {
 protected:
@@ -68,6 +72,28 @@ TEST_F(StartUp, RestartsDuringPlayAndDuringStartUpDoEverythingOnce) {
     EXPECT_EQ(GatewayHelpers(), 1);
     EXPECT_EQ(TimesLogged("Scene loading started"), 2) << "Each load of the game scene runs the post-load phase once.";
     EXPECT_EQ(Engine().Scenes().Loaded().size(), 1);
+}
+
+// The root installer's rows come in a fixed order, and the container keeps it: the disposer and the add-on steps of
+// start-up follow it.
+TEST_F(StartUp, TheAddOnsAndTheDisposablesFollowTheRootInstallersRows) {
+    StartEngine();
+    StartGame(Engine());
+    Container& container = GetScene().GetContainer();
+    std::vector<std::string> addons;
+    for (const LoadingStep& step : container.Resolve<ILoadingStepProvider>().GetLoadingSteps()) {
+        if (step.name.starts_with("addon:"))
+            addons.push_back(step.name);
+    }
+    EXPECT_THAT(addons, ElementsAre("addon:RatingService", "addon:HalvexLiveOpsCalendar", "addon:HalvexBillingService",
+                                    "addon:MediationAdService", "addon:MobileSdkBootstrap"));
+    std::vector<std::string> disposables;
+    for (const IOrbinFrameworkDisposable* disposable : container.ResolveAll<IOrbinFrameworkDisposable>())
+        disposables.push_back(ShortTypeName(typeid(*disposable)));
+    EXPECT_THAT(disposables,
+                ElementsAre("RatingService", "DeepLinkService", "OptimizationService", "PrivacyProvider",
+                            "HalvexHandler", "HalvexAnalyticsService", "HalvexLiveOpsCalendar", "HalvexBillingService",
+                            "HalvexStorageService", "MediationAdService", "MobileSdkBootstrap", "ForceUpdateService"));
 }
 
 } // namespace
