@@ -58,8 +58,28 @@ void Send(int output, const Json& report) {
     }
 }
 
-/// Plays as a player would, fast and carelessly, reporting after each move, until it is killed.
-[[noreturn]] void PlayUntilKilled(const std::filesystem::path& data, std::uint64_t seed, int output) {
+bool WonPanelShows(Driver& driver) {
+    const std::vector<std::string> texts = Json::parse(driver.Execute("state"))["texts"];
+    return std::ranges::any_of(texts, [](const std::string& text) { return text.find("Completed") != text.npos; });
+}
+
+/// Lets the frames after a win pass a few at a time, and dies at a moment drawn from `random`, unless the won panel
+/// comes first: then play goes on to the next win.
+void DieBeforeTheWonPanel(Driver& driver, Random& random, int output) {
+    for (int steps = random.Range(0, 12); steps > 0 && !WonPanelShows(driver); --steps)
+        driver.Execute("wait 0.05");
+    if (WonPanelShows(driver))
+        return;
+    Json report = Report(driver);
+    report["beforePanel"] = true;
+    Send(output, report);
+    kill(getpid(), SIGKILL);
+}
+
+/// Plays as a player would, fast and carelessly, reporting after each move, until it is killed. With
+/// `dieBeforePanel` it kills itself after a win and before the won panel, the first time that it sees one in time.
+[[noreturn]] void PlayUntilKilled(const std::filesystem::path& data, std::uint64_t seed, int output,
+                                  bool dieBeforePanel) {
     Driver driver(DriverOptions{.launch = {.dataFolder = data}, .seed = seed});
     Random random(seed);
     Json started = Json::parse(driver.Execute("start"));
@@ -71,6 +91,8 @@ void Send(int output, const Json& report) {
     for (;;) {
         const Json report = Report(driver);
         Send(output, report);
+        if (report["result"] == "won" && dieBeforePanel)
+            DieBeforeTheWonPanel(driver, random, output);
         if (report["result"] != "none") {
             steps.clear();
             for (const char* button : {"Next", "Retry", "Revive"})
@@ -110,13 +132,13 @@ protected:
 
     /// Starts a process on the folder, kills it after `life` real time (counted from its start-up when `afterStart`),
     /// and gives what it reported.
-    Run PlayAndKill(std::uint64_t seed, Clock::duration life, bool afterStart) {
+    Run PlayAndKill(std::uint64_t seed, Clock::duration life, bool afterStart, bool dieBeforePanel = false) {
         int ends[2];
         EXPECT_EQ(pipe(ends), 0);
         const pid_t child = fork();
         if (child == 0) {
             close(ends[0]);
-            PlayUntilKilled(data, seed, ends[1]);
+            PlayUntilKilled(data, seed, ends[1], dieBeforePanel);
         }
         close(ends[1]);
 
@@ -163,6 +185,7 @@ protected:
         ASSERT_EQ(report["ok"], true) << report;
         EXPECT_EQ(report["unhandled"], 0);
         EXPECT_EQ(report["level"], report["wins"].get<int>() + 1) << report;
+        EXPECT_EQ(report["gold"], WinGold * report["wins"].get<int>()) << "Gold is paid once for each win " << report;
         // A win counts at once, while the won level is still shown.
         const std::string id = report["id"];
         const int number = report["level"].get<int>() - (report["result"] == "won" ? 1 : 0);
@@ -174,6 +197,9 @@ protected:
         else
             EXPECT_TRUE(!queue.empty() && queue.front() == id) << report;
     }
+
+    /// The only gold of this play.
+    static constexpr int WinGold = 25;
 
     TemporaryFolder folder;
     const std::filesystem::path data = folder.Path() / "data";
@@ -189,10 +215,17 @@ TEST_F(KilledGame, AlwaysStartsAgainInStepAndKeepsTheGoldItShowed) {
         // Now and then during start-up, which the real game meets as often as play.
         const bool afterStart = schedule.Range(0, 4) > 0;
         const auto life = std::chrono::milliseconds(schedule.Range(0, afterStart ? 4000 : 6000));
-        SCOPED_TRACE(fmt::format("kill {}, {} ms {}", kill, life.count(), afterStart ? "after start-up" : "in"));
-        const Run run = PlayAndKill(kill + 1, life, afterStart);
-        if (afterStart)
+        // And every third time between a win and its panel, when what the win saved is not yet on the screen.
+        const bool beforePanel = kill % 3 == 1;
+        SCOPED_TRACE(beforePanel
+                         ? fmt::format("kill {}, before a won panel", kill)
+                         : fmt::format("kill {}, {} ms {}", kill, life.count(), afterStart ? "after start-up" : "in"));
+        const Run run = beforePanel ? PlayAndKill(kill + 1, std::chrono::minutes(3), true, true)
+                                    : PlayAndKill(kill + 1, life, afterStart);
+        if (afterStart || beforePanel)
             ASSERT_TRUE(run.started) << "The game did not start again.";
+        if (beforePanel)
+            EXPECT_TRUE(!run.reports.empty() && run.reports.back().contains("beforePanel")) << "It never won in time.";
         for (const Json& report : run.reports) {
             ExpectInStep(report);
             if (&report == &run.reports.front())

@@ -45,6 +45,14 @@ protected:
     }
     CurrencyData& Purse() { return Resolve<CurrencyData>("GoldID"); }
     std::vector<std::string> Texts() { return Get<UiSystem>().VisibleTexts(); }
+    /// Whether a counter shows a whole number from `low` to `high`.
+    bool ShowsBetween(int low, int high) {
+        return std::ranges::any_of(Texts(), [&](const std::string& text) {
+            int value = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+            return error == std::errc() && end == text.data() + text.size() && value >= low && value <= high;
+        });
+    }
 
     std::shared_ptr<Reports> _reports = std::make_shared<Reports>();
 };
@@ -62,17 +70,10 @@ TEST_F(Gold, OverspendingShowsZeroAndReportsWhatWasAskedFor) {
 }
 
 TEST_F(Gold, AnAnimatedChangeCountsUpOverASecondAndAnInstantOneCutsItShort) {
-    const auto shownBetween = [this](int low, int high) {
-        return std::ranges::any_of(Texts(), [&](const std::string& text) {
-            int value = 0;
-            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-            return error == std::errc() && end == text.data() + text.size() && value >= low && value <= high;
-        });
-    };
     Purse().SetCurrencyVisual(0);
     Purse().AddCurrencyVisual(900, true);
     RunSeconds(0.5);
-    EXPECT_TRUE(shownBetween(250, 650)) << "Half way, linearly.";
+    EXPECT_TRUE(ShowsBetween(250, 650)) << "Half way, linearly.";
     RunSeconds(0.6);
     EXPECT_THAT(Texts(), Contains("900"));
 
@@ -81,7 +82,7 @@ TEST_F(Gold, AnAnimatedChangeCountsUpOverASecondAndAnInstantOneCutsItShort) {
     Purse().SetCurrencyVisual(7);
     RunSeconds(1);
     EXPECT_THAT(Texts(), Contains("7"));
-    EXPECT_FALSE(shownBetween(8, 900)) << "The count-up was stopped.";
+    EXPECT_FALSE(ShowsBetween(8, 900)) << "The count-up was stopped.";
 }
 
 TEST_F(Gold, FlowsThatOverlapOrReuseAnEmitterEachPayOnceAndInFull) {
@@ -97,6 +98,26 @@ TEST_F(Gold, FlowsThatOverlapOrReuseAnEmitterEachPayOnceAndInFull) {
     Resolve<ILevelService>().LevelLoadAndStart();
     RunSeconds(1);
     EXPECT_THAT(Texts(), Contains("80")) << "a new counter begins at the saved balance";
+}
+
+TEST_F(Gold, AWinsGoldIsSavedWithTheWinAndItsPanelOnlyShowsIt) {
+    auto& levels = Resolve<ILevelService>();
+    levels.LevelComplete(CompleteType::Won);
+    ASSERT_TRUE(RunUntil([&] { return levels.CurrentLevelIndexSave() == 1; }, 1));
+    EXPECT_EQ(Purse().Currency(), 25) << "A kill now would keep the win and lose its gold.";
+
+    ASSERT_TRUE(RunUntil([this] { return std::ranges::count(Texts(), "Level 1 Completed") == 1; }, 2));
+    EXPECT_THAT(Texts(), Contains("0")) << "The panel's counter begins where the player last saw it.";
+    EXPECT_TRUE(RunUntil([this] { return ShowsBetween(1, 24); }, 3)) << "It climbs as the icons land.";
+    EXPECT_TRUE(RunUntil([this] { return ShowsBetween(25, 25); }, 3));
+    RunSeconds(2);
+    EXPECT_EQ(Purse().Currency(), 25);
+    EXPECT_FALSE(ShowsBetween(26, 1000));
+    ASSERT_EQ(_reports->changes.size(), 1u);
+    EXPECT_EQ(
+        _reports->changes[0],
+        (AnalyticsParameters{
+            {"category", "Complete"}, {"change_type", "Gain"}, {"currency_type", "GoldID"}, {"delta_currency", 25.0}}));
 }
 
 TEST_F(Gold, EachAttemptAtALevelIsReportedWithItsResult) {

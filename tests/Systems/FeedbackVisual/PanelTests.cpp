@@ -1,13 +1,17 @@
+#include "ApplicationContext/Contracts/IHapticService.h"
 #include "ApplicationContext/Contracts/IPanelService.h"
 #include "ApplicationContext/Contracts/ISoundService.h"
 #include "Engine/Assets/AssetLibrary.h"
+#include "Engine/Rendering/Sprite.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "GameSupport/GameTest.h"
 #include "Support/Touches.h"
+#include "Systems/Core/GameSystem/GamePanels.h"
 #include "Systems/FeedbackVisual/FloatingSystem/FloatingEffects.h"
 #include "Systems/FeedbackVisual/PanelSystem/Panels/StockPanels.h"
 #include "Systems/FeedbackVisual/ParticleSystem/ParticleService.h"
@@ -94,6 +98,46 @@ TEST_F(Panels, TheSettingsPopupSwitchesTheSoundAndClosesItself) {
     ASSERT_TRUE(Tap("Close"));
     RunSeconds(0.5);
     EXPECT_FALSE(Service().TryGet<SettingsPopup>()->GetCanvas().IsEnabled());
+}
+
+TEST_F(Panels, EverySwitchShowsWhatItsServiceHoldsWhicheverSwitchFlippedIt) {
+    const auto isOn = [this](std::string_view name) {
+        return name == "Sound" ? Resolve<ISoundService>().IsSoundEnabled() : Resolve<IHapticService>().IsEnabled();
+    };
+    const SceneObject& gear = *Service().TryGet<GameSystem::GamePlayMenu>()->Owner().FindChild("Settings");
+    const auto foldoutShowsOn = [&](std::string_view name) {
+        const Sprite& sprite = *gear.FindChild(name)->Require<Image>().GetSprite();
+        return sprite.GetTexture()->Path().ends_with("On.png");
+    };
+    // Made while both switches are on, and kept when it hides.
+    Finish(Service().Appear<SettingsPopup>());
+    Finish(Service().Disappear<SettingsPopup>());
+    const SettingsPopup& popup = *Service().TryGet<SettingsPopup>();
+    const auto popupShowsOn = [&](std::string_view name) {
+        const SceneObject& slider = *popup.Owner().FindChild(fmt::format("Card/{}", name));
+        return slider.FindChild("On")->Require<Text>().GetColor().a == 1 &&
+               slider.FindChild("Off")->Require<Text>().GetColor().a == 0;
+    };
+
+    for (const std::string_view name : {"Sound", "Haptics"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Tap("Settings"));
+        RunSeconds(1);
+        ASSERT_TRUE(Tap(name)) << "the foldout's switch";
+        RunSeconds(0.5);
+        ASSERT_FALSE(isOn(name));
+        EXPECT_FALSE(foldoutShowsOn(name));
+
+        Finish(Service().Appear<SettingsPopup>());
+        RunSeconds(0.5);
+        EXPECT_FALSE(popupShowsOn(name)) << "The popup was made while the switch was on.";
+        ASSERT_TRUE(Tap(name)) << "the popup's switch";
+        RunSeconds(0.5);
+        ASSERT_TRUE(isOn(name));
+        EXPECT_TRUE(popupShowsOn(name));
+        EXPECT_TRUE(foldoutShowsOn(name));
+        Finish(Service().Disappear<SettingsPopup>());
+    }
 }
 
 TEST_F(Panels, TheSettingsGearUnfoldsItsMenuAndFoldsItAgainByItself) {

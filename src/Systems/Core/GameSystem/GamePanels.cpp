@@ -31,8 +31,7 @@ void GameWonMenu::CloseNextButton() {
 
 void GameWonMenu::Describe(Fields& fields) {
     BasePanel::Describe(fields);
-    fields.Add("currencyAmount", _currencyAmount).Add("currencyParticleAmount", _currencyParticleAmount);
-    fields.Add("currencyPlacement", _currencyPlacement).Add("currencyPanelHandler", _currencyPanelHandler);
+    fields.Add("currencyParticleAmount", _currencyParticleAmount).Add("currencyPanelHandler", _currencyPanelHandler);
     fields.Add("star", _star).Add("buttonNext", _buttonNext).Add("content", _content).Add("levelText", _levelText);
     fields.AddAction("DisappearContent", [this] { DisappearContent(); });
     fields.AddAction("CloseNextButton", [this] { CloseNextButton(); });
@@ -50,8 +49,7 @@ void GameWonMenu::OnInitialized() {
     Tweens::LocalRotate(*_star, {0, 0, -15}, 0.5f).SetEase(Ease::Linear).SetLoops(EndlessLoops, LoopType::Incremental);
     _buttonNext->SetInteractable(true);
     Tweens::Fade(*_buttonNext, 1, 0.25f).From(0.0f);
-    _currencyPanelHandler->AddCurrencyWithFlow(_currencyAmount, false, Vector3(0), _currencyParticleAmount,
-                                               _currencyPlacement);
+    _currencyPanelHandler->ShowSavedWithFlow(false, Vector3(0), _currencyParticleAmount);
     _soundService->Play(SoundSystem::SoundType::Confetti);
 }
 

@@ -21,7 +21,7 @@ namespace GameSystem {
 /// What shows above the board during play.
 class GamePlayMenu final : public PanelSystem::BasePanel {};
 
-/// Pays the level's gold, into the counter that it holds.
+/// Flies the gold that the win saved into the counter that it holds.
 class GameWonMenu final : public PanelSystem::BasePanel {
 public:
     void SetVirtualLevel(int virtualLevel);
@@ -34,9 +34,7 @@ public:
 private:
     void OnInitialized() override;
 
-    int _currencyAmount = 25;
     int _currencyParticleAmount = 25;
-    std::string _currencyPlacement = "Complete";
     Handle<SceneObject> _star;
     Handle<CanvasGroup> _buttonNext;
     Handle<CanvasGroup> _content;

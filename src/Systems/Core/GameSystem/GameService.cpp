@@ -1,14 +1,25 @@
 #include "Systems/Core/GameSystem/GameService.h"
 
 #include "ApplicationContext/Contracts/ILevelService.h"
+#include "Engine/Injection/Injector.h"
 #include "Engine/Injection/SignalBus.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Serialization/Mapping.h"
 #include "Engine/Tasks/Waits.h"
 #include "Systems/Core/GameSystem/GamePanels.h"
+#include "Systems/Economy/CurrencySystem/CurrencyData.h"
 
 namespace Quorvane::GameSystem {
 
 using namespace LevelSystem;
+
+void GameServiceSettings::Describe(Fields& fields) {
+    fields.Add("currencyAmount", currencyAmount).Add("currencyPlacement", currencyPlacement);
+}
+
+void GameService::Inject(Injector& injector) {
+    injector.FillWithId(_gold, EnumName(CurrencySystem::CurrencyID::GoldID));
+}
 
 void GameService::Initialize() {
     _input.SetMultiTouchEnabled(false);
@@ -29,7 +40,10 @@ void GameService::OnCompleteLevel(const CompleteLevelSignal& signal) {
     switch (signal.completeType) {
     case CompleteType::Restart: return;
     case CompleteType::Fail: return _panelService.Appear<GameFailMenu>().Detach();
-    case CompleteType::Won: return WaitForAppear(0.75f).Detach();
+    case CompleteType::Won:
+        // The level service saves the win once its listeners have heard it, in this same frame.
+        _gold->AddCurrencySaveUnshown(_settings.currencyAmount, _settings.currencyPlacement);
+        return WaitForAppear(0.75f).Detach();
     case CompleteType::None: break;
     }
     throw ArgumentError("A level ends by a win, a failure or a restart.", "completeType");

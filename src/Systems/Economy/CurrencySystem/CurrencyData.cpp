@@ -47,6 +47,11 @@ void CurrencyData::AddCurrencySaveWithUpdateDisplay(double amount, const std::st
     AddCurrencySave(amount, placement);
 }
 
+void CurrencyData::AddCurrencySaveUnshown(double amount, const std::string& placement) {
+    AddCurrencySave(amount, placement);
+    _unshownCurrency += amount;
+}
+
 double CurrencyData::SetCurrencySave(double amount, const std::string& placement) {
     SendTrackingEvent(amount - Currency(), placement);
     TryInitVisualCurrency();

@@ -8,6 +8,8 @@
 #include "Engine/Math/Math.h"
 #include "OrbinExtensions/NumberExtensions.h"
 
+#include <utility>
+
 namespace Quorvane {
 
 class IAnalyticService;
@@ -56,6 +58,12 @@ public:
     void AddCurrencyWithFlow(double amount, int particleCount, Vector3 startPos = Vector3(0),
                              const std::string& placement = "None");
     void AddCurrencySaveWithUpdateDisplay(double amount, const std::string& placement = "");
+    /// Saves the amount now, and keeps the counters where they are until a flight shows it.
+    void AddCurrencySaveUnshown(double amount, const std::string& placement);
+    /// What was saved unshown and has not set off to a counter yet. Taking it leaves none.
+    double TakeUnshownCurrency() { return std::exchange(_unshownCurrency, 0); }
+    /// While icons are in flight, or saved gold waits for them, the visual balance is the one to show.
+    bool IsVisualBehind() const { return flowsInFlight > 0 || _unshownCurrency > 0; }
 
     // These four return the saved balance.
     double SetCurrencySave(double amount, const std::string& placement = "");
@@ -72,6 +80,7 @@ public:
 
 private:
     std::optional<double> _visualCurrency;
+    double _unshownCurrency = 0;
     Event<double, bool> _onVisibleCurrencyUpdate;
     Handle<IAnalyticService> _analyticService;
 };

@@ -13,6 +13,16 @@ namespace Quorvane::CurrencySystem {
 
 void CurrencyPanelHandler::AddCurrencyWithFlow(double amount, bool animated, Vector3 startPos, int particleCount,
                                                const std::string& placement) {
+    Fly(amount, animated, startPos, particleCount,
+        [currency = _currencyData, amount, placement] { currency->AddCurrencySave(amount, placement); });
+}
+
+void CurrencyPanelHandler::ShowSavedWithFlow(bool animated, Vector3 startPos, int particleCount) {
+    Fly(_currencyData->TakeUnshownCurrency(), animated, startPos, particleCount, {});
+}
+
+void CurrencyPanelHandler::Fly(double amount, bool animated, Vector3 startPos, int particleCount,
+                               std::function<void()> onStart) {
     // The callbacks hold the currency and not this counter, which may be gone before the icons arrive.
     const int pieces = std::max(particleCount, 1);
     ++_currencyData->flowsInFlight;
@@ -26,7 +36,7 @@ void CurrencyPanelHandler::AddCurrencyWithFlow(double amount, bool animated, Vec
         .onPieceReached = [currency = _currencyData, share = amount / pieces,
                            animated] { currency->AddCurrencyVisual(share, animated); },
         .onFlowCompleted = [currency = _currencyData] { --currency->flowsInFlight; },
-        .onStart = [currency = _currencyData, amount, placement] { currency->AddCurrencySave(amount, placement); },
+        .onStart = std::move(onStart),
     });
 }
 
@@ -57,8 +67,8 @@ void CurrencyPanelHandler::OnEnable() {
     if (!_currencyData)
         return;
     _currencyData->currencyPanelHandlers.emplace_back(this);
-    // With icons in flight, a counter that began at the saved balance would fall back as the next one lands.
-    OnCurrencyUpdate(_currencyData->flowsInFlight > 0 ? _currencyData->VisualCurrency() : _currencyData->Currency());
+    // A counter that began at the saved balance would fall back as the next icon lands.
+    OnCurrencyUpdate(_currencyData->IsVisualBehind() ? _currencyData->VisualCurrency() : _currencyData->Currency());
     KeepWhileEnabled(_currencyData->OnVisibleCurrencyUpdate().Subscribe(
         [this](double value, bool isInstant) { OnVisibleCurrencyUpdate(value, isInstant); }));
     if (_currencyData->icon && _currencyIcon && !_currencyIcon->GetSprite()) {

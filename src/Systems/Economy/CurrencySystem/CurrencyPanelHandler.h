@@ -18,6 +18,8 @@ public:
     /// The whole amount is saved as the icons set off, and the counter climbs by a share as each arrives.
     void AddCurrencyWithFlow(double amount, bool animated, Vector3 startPos, int particleCount,
                              const std::string& placement);
+    /// Flies in the gold that was saved unshown, and saves nothing more.
+    void ShowSavedWithFlow(bool animated, Vector3 startPos, int particleCount);
     void Debug(double amount) { _currencyData->AddCurrencyWithFlow(amount, 10); }
     void AddDebugSave(float amount) { _currencyData->AddCurrencySave(amount, "debug"); }
 
@@ -32,6 +34,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void CurrencyUpdateRoutine(double value);
+    void Fly(double amount, bool animated, Vector3 startPos, int particleCount, std::function<void()> onStart);
 
     Handle<Text> _currencyText;
     Handle<Image> _currencyIcon;

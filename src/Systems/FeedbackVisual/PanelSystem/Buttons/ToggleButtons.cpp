@@ -1,6 +1,8 @@
 #include "Systems/FeedbackVisual/PanelSystem/Buttons/ToggleButtons.h"
 
 #include "ApplicationContext/Contracts/ISoundService.h"
+#include "Engine/Injection/Injector.h"
+#include "Engine/Injection/SignalBus.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Serialization/Mapping.h"
 #include "Engine/Tasks/Waits.h"
@@ -8,6 +10,8 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
+#include "Systems/FeedbackVisual/HapticSystem/HapticService.h"
+#include "Systems/FeedbackVisual/SoundSystem/SoundService.h"
 
 namespace Quorvane::PanelSystem {
 
@@ -42,6 +46,10 @@ void BaseToggleButton::Describe(Fields& fields) {
 
 void BaseToggleButton::OnToggle() {
     SetToggleState(!ToggleState());
+    ShowToggle();
+}
+
+void BaseToggleButton::ShowToggle() {
     (ToggleState() ? _onToggleOnEvent : _onToggleOffEvent).Raise();
     UpdateButton();
 }
@@ -83,14 +91,35 @@ bool ToggleSoundButton::ToggleState() const {
     return SoundService().IsSoundEnabled();
 }
 
+// The service's announcement shows the flip, so the base's toggle does not follow.
 void ToggleSoundButton::OnPointerClick(const PointerEvent& event) {
     SoundService().SetIsSoundEnabled(!ToggleState());
-    BaseToggleButton::OnPointerClick(event);
+    BaseButton::OnPointerClick(event);
+}
+
+void ToggleSoundButton::Inject(Injector& injector) {
+    BaseToggleButton::Inject(injector);
+    injector.Fill(_signalBus);
+}
+
+void ToggleSoundButton::OnStart() {
+    Initialize(ToggleState());
+    Keep(_signalBus->Subscribe<SoundSystem::SoundStatusChangedSignal>([this] { ShowToggle(); }));
 }
 
 void ToggleHapticButton::OnPointerClick(const PointerEvent& event) {
     HapticService().SetIsEnabled(!ToggleState());
-    BaseToggleButton::OnPointerClick(event);
+    BaseButton::OnPointerClick(event);
+}
+
+void ToggleHapticButton::Inject(Injector& injector) {
+    BaseToggleButton::Inject(injector);
+    injector.Fill(_signalBus);
+}
+
+void ToggleHapticButton::OnStart() {
+    Initialize(ToggleState());
+    Keep(_signalBus->Subscribe<HapticSystem::HapticStatusChangedSignal>([this] { ShowToggle(); }));
 }
 
 void ToggleSettingsButton::OnPointerClick(const PointerEvent& event) {

@@ -8,6 +8,7 @@
 
 namespace Quorvane {
 class RectTransform;
+class SignalBus;
 class Sprite;
 class Text;
 } // namespace Quorvane
@@ -35,6 +36,8 @@ protected:
     BaseToggleButton() = default;
 
     virtual void OnToggle();
+    /// Raises the event of the present state, and shows it.
+    void ShowToggle();
     virtual void UpdateButton();
     virtual void UpdateColor();
     virtual void UpdateIcon();
@@ -65,24 +68,31 @@ private:
 
 class DefaultToggleButton final : public BaseToggleButton {};
 
-// The state of these two is the service's switch. They flip it first, so the click's feedback follows the new state.
+// The state of these two is the service's switch. Whoever sets it, another switch or any code, they show it when
+// the service announces it, hidden or not. A click flips it before the feedback, which so follows the new state.
 
 class ToggleSoundButton final : public BaseToggleButton {
 public:
     bool ToggleState() const override;
     void OnPointerClick(const PointerEvent& event) override;
+    void Inject(Injector& injector) override;
 
 private:
-    void OnStart() override { Initialize(ToggleState()); }
+    void OnStart() override;
+
+    Handle<SignalBus> _signalBus;
 };
 
 class ToggleHapticButton final : public BaseToggleButton {
 public:
     bool ToggleState() const override { return HapticService().IsEnabled(); }
     void OnPointerClick(const PointerEvent& event) override;
+    void Inject(Injector& injector) override;
 
 private:
-    void OnStart() override { Initialize(ToggleState()); }
+    void OnStart() override;
+
+    Handle<SignalBus> _signalBus;
 };
 
 /// On while its menu's frame is unfolded. It folds again by itself after a while, and raises neither toggle event.

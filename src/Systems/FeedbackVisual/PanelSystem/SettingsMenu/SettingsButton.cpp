@@ -2,13 +2,16 @@
 
 #include "ApplicationContext/Contracts/ISoundService.h"
 #include "Engine/Injection/Injector.h"
+#include "Engine/Injection/SignalBus.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Serialization/Mapping.h"
 #include "Engine/Tweens/Tweens.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/UiSystem.h"
+#include "Systems/FeedbackVisual/HapticSystem/HapticService.h"
 #include "Systems/FeedbackVisual/PanelSystem/Panels/StockPanels.h"
+#include "Systems/FeedbackVisual/SoundSystem/SoundService.h"
 
 namespace Quorvane::PanelSystem {
 namespace {
@@ -67,9 +70,14 @@ void BasicToggleButton::Describe(Fields& fields) {
     fields.Add("activeSprite", _activeSprite).Add("deactiveSprite", _deactiveSprite);
 }
 
-void BasicToggleButton::OnClick() {
-    SetSwitch(!Switch());
+void BasicToggleButton::Inject(Injector& injector) {
+    ActionButton::Inject(injector);
+    injector.Fill(_signalBus);
+}
+
+void BasicToggleButton::OnStart() {
     SetButtonsStatus(Switch());
+    Keep(OnSwitchChanged(*_signalBus, [this] { SetButtonsStatus(Switch()); }));
 }
 
 bool SoundToggleButton::Switch() const {
@@ -78,6 +86,14 @@ bool SoundToggleButton::Switch() const {
 
 void SoundToggleButton::SetSwitch(bool on) {
     SoundService().SetIsSoundEnabled(on);
+}
+
+Subscription SoundToggleButton::OnSwitchChanged(SignalBus& signalBus, std::function<void()> changed) const {
+    return signalBus.Subscribe<SoundSystem::SoundStatusChangedSignal>(std::move(changed));
+}
+
+Subscription HapticToggleButton::OnSwitchChanged(SignalBus& signalBus, std::function<void()> changed) const {
+    return signalBus.Subscribe<HapticSystem::HapticStatusChangedSignal>(std::move(changed));
 }
 
 void SettingsPopupButton::Inject(Injector& injector) {

@@ -6,6 +6,7 @@
 
 namespace Quorvane {
 class Input;
+class SignalBus;
 class Sprite;
 class UiSystem;
 } // namespace Quorvane
@@ -39,35 +40,41 @@ private:
     Subscription _touchesWhileOpen;
 };
 
-/// Shows a switch by the sprite of its first image.
+/// Shows a service's switch by the sprite of its first image, each time the service announces it, whoever set it.
 class BasicToggleButton : public ActionButton, public IFoldoutButton {
 public:
     SceneObject& GetObject() const final { return Owner(); }
     void SetButtonsStatus(bool active);
 
     void Describe(Fields& fields) override;
+    void Inject(Injector& injector) override;
 
 private:
     virtual bool Switch() const = 0;
     virtual void SetSwitch(bool on) = 0;
+    /// Calls `changed` each time the service announces its switch.
+    virtual Subscription OnSwitchChanged(SignalBus& signalBus, std::function<void()> changed) const = 0;
 
-    void OnStart() final { SetButtonsStatus(Switch()); }
-    void OnClick() final;
+    void OnStart() final;
+    void OnClick() final { SetSwitch(!Switch()); }
 
     AssetRef<Sprite> _activeSprite;
     AssetRef<Sprite> _deactiveSprite;
+    Handle<SignalBus> _signalBus;
 };
 
 class SoundToggleButton final : public BasicToggleButton {
 private:
     bool Switch() const override;
     void SetSwitch(bool on) override;
+    Subscription OnSwitchChanged(SignalBus& signalBus, std::function<void()> changed) const override;
 };
 
 class HapticToggleButton final : public BasicToggleButton {
 private:
     bool Switch() const override { return HapticService().IsEnabled(); }
     void SetSwitch(bool on) override { HapticService().SetIsEnabled(on); }
+    Subscription OnSwitchChanged(SignalBus& signalBus, std::function<void()> changed) const override;
 };
 
 /// Opens the settings popup, which holds what the foldout has no room for.
