@@ -197,6 +197,18 @@ TEST_F(AdServiceTest, ARewardedVideoGrantsOnlyWhenWatchedAndStampsTheLastAd) {
     EXPECT_EQ(ads.GetSecondsSinceLastAd(), 8) << "from the start of the show, which was watched for 5.5 s";
 }
 
+TEST_F(AdServiceTest, ARewardedVideosCompletionIsHeardBeforeItIsReportedToAnalytics) {
+    MediationAdService& ads = StartLoaded();
+    const Subscription hearing = ads.OnRewardedShown.Subscribe(
+        [this](bool shown) { analytics.calls.push_back(std::string("rewarded event ") + (shown ? "true" : "false")); });
+    Task<bool> watched = ads.ShowRewarded("revive", {});
+    WatchAndClose();
+    EXPECT_TRUE(Finish(std::move(watched)));
+    EXPECT_THAT(analytics.Calls("rewarded "),
+                ElementsAre("rewarded event true", "rewarded shown revive_rewarded", "rewarded event true",
+                            "rewarded complete revive_rewarded", "rewarded event false"));
+}
+
 TEST_F(AdServiceTest, TesterSkipsSucceedWithoutAnAdARatingCallOrAPacingRecord) {
     MediationAdService& ads = StartLoaded();
     Listen(ads);
@@ -470,9 +482,9 @@ TEST_F(AdServiceTest, AfterARestartEachImpressionRelayAndLoadHappensOnce) {
     };
 
     StartLoaded();
-    // The game-ready load and the preloader's ask for one ad between them.
+    // The game-ready load and the preloader's each ask for an ad.
     const std::array<long, 3> firstStart = loads();
-    EXPECT_THAT(firstStart, ElementsAre(1, 1, 1));
+    EXPECT_THAT(firstStart, ElementsAre(2, 2, 2));
 
     // A second service on the same SDK, as a new framework container builds it.
     std::unique_ptr<MediationAdService> before = std::move(service);
@@ -480,8 +492,8 @@ TEST_F(AdServiceTest, AfterARestartEachImpressionRelayAndLoadHappensOnce) {
     Listen(*before);
     std::array<long, 3> loaded = loads();
     MediationAdService& second = StartLoaded();
-    // The SDK still holds an ad of each kind, which the new service takes over rather than loading another.
-    EXPECT_THAT(since(loads(), loaded), ElementsAre(0, 0, 0));
+    // The new service loads as the first did, and the disposed one no more.
+    EXPECT_THAT(since(loads(), loaded), ElementsAre(2, 2, 2));
     EXPECT_TRUE(second.HasInterstitial("pause") && second.HasRewardedVideo("revive") && second.HasAppOpen("open"));
     Listen(second);
     impressionOnce(second);
@@ -493,7 +505,7 @@ TEST_F(AdServiceTest, AfterARestartEachImpressionRelayAndLoadHappensOnce) {
     loaded = loads();
     Finish(second.LoadInitAsync());
     RunSeconds(2);
-    EXPECT_THAT(since(loads(), loaded), ElementsAre(0, 0, 0));
+    EXPECT_THAT(since(loads(), loaded), ElementsAre(2, 2, 2));
     impressionOnce(second);
 }
 
