@@ -139,7 +139,7 @@ TEST_F(AdServiceTest, TheGateKeepsPremiumVipAndSwitchedOffPlayersFromAllButRewar
     };
     MediationAdService& ads = StartLoaded();
     Listen(ads);
-    // Premium destroys the banner and the interstitial, so it comes last.
+    // Premium destroys the banner and the interstitial, as VIP does; the gate refuses before it looks for them.
     for (const Case& c :
          {Case{"vip", false, true, true}, Case{"ads off", false, false, false}, Case{"premium", true, false, true}}) {
         SCOPED_TRACE(c.name);
@@ -212,7 +212,10 @@ TEST_F(AdServiceTest, ARewardedVideosCompletionIsHeardBeforeItIsReportedToAnalyt
 TEST_F(AdServiceTest, TesterSkipsSucceedWithoutAnAdARatingCallOrAPacingRecord) {
     MediationAdService& ads = StartLoaded();
     Listen(ads);
-    OrbinFrameworkData::SetIsVip(true);
+    // The gate closed by the remote switch, which takes no ad away as premium and VIP do.
+    OrbinFrameworkConfigData data = Data();
+    data.isAdsEnabled = false;
+    SetConfigs(data);
     ads.IsInterstitialSkipped = true;
     ads.IsRewardedSkipped = true;
     EXPECT_TRUE(Finish(ads.ShowInterstitial("pause", true, {})));
@@ -440,6 +443,18 @@ TEST_F(AdServiceTest, PremiumTakesTheBannerAndTheInterstitialAtOnceAndLeavesTheR
     OrbinFrameworkData::SetIsPremium(false);
     OrbinFrameworkData::SetIsPremium(true);
     EXPECT_EQ(bannerFailures, 0) << "nor does one that is gone";
+}
+
+TEST_F(AdServiceTest, VipTakesTheShownBannerAndTheInterstitialAtOnceAsPremiumDoes) {
+    MediationAdService& ads = StartLoaded();
+    Listen(ads);
+    ASSERT_TRUE(ads.IsBannerLoaded() && ads.IsBannerShowing());
+    OrbinFrameworkData::SetIsVip(true);
+    EXPECT_EQ(bannerFailures, 1);
+    EXPECT_FALSE(ads.IsBannerLoaded() || ads.IsBannerShowing());
+    EXPECT_EQ(sdk.State(Platform::AdKind::Banner, "banner"), Platform::AdUnitState::Idle);
+    EXPECT_FALSE(ads.HasInterstitial("pause"));
+    EXPECT_TRUE(ads.HasRewardedVideo("revive"));
 }
 
 TEST_F(AdServiceTest, OnlineTheTrackingStatusDecidesTheConsentAndOfflineNothingIsAsked) {
