@@ -1,5 +1,7 @@
 // The show flows: each checks in its own order, leaves its records in the pacing rules when the ad ends, and answers
-// with a task that always ends. A refused show raises its shown event with false and answers false at once.
+// with a task that always ends. A refused show raises its shown event with false and answers false at once; an
+// interstitial asked for while one runs only answers false, so that the shown event, the pacing and the rating prompt
+// hear of the running one alone.
 #include "Engine/Audio/Audio.h"
 #include "Engine/Tasks/CompletionSource.h"
 #include "Framework/Ads/AdService.h"
@@ -21,6 +23,10 @@ AppOpenAdDisplayConditions::Placement PacingPlacement(AppOpenPlacement placement
 
 bool AdService::HasInterstitial(const std::string&) const {
     return _formats.interstitial && _formats.interstitial->IsLoaded();
+}
+
+bool AdService::IsInterstitialRunning() const {
+    return _formats.interstitial && _formats.interstitial->IsShowRunning();
 }
 
 bool AdService::CanShowInterstitial(const std::string& placement) const {
@@ -78,6 +84,10 @@ Task<bool> AdService::ShowInterstitial(std::string placement, bool shouldCheckRa
         OnInterstitialShown.Raise(true);
         return CompletedTask(true);
     }
+    if (IsInterstitialRunning()) {
+        DebugLog("An interstitial ad is already running.");
+        return CompletedTask(false);
+    }
     if (!IsPremiumGateOpen()) {
         DebugLog("User is premium, not displaying interstitial");
         return CompletedTask(RefuseInterstitial(shouldCheckRating));
@@ -126,6 +136,10 @@ bool AdService::RefuseInterstitial(bool shouldCheckRating) {
 }
 
 Task<bool> AdService::ForceToShowInterstitial() {
+    if (IsInterstitialRunning()) {
+        DebugLog("An interstitial ad is already running.");
+        return CompletedTask(false);
+    }
     if (!_formats.interstitial) {
         DebugLog("No registered interstitial ad unit.");
         return CompletedTask(false);

@@ -248,6 +248,31 @@ TEST_F(AdServiceTest, AnInterstitialRaisesDisplayedCompletedAndDismissedAndTells
     EXPECT_THAT(rating.occasions, ElementsAre(false, true)) << "a failing prompt does not fail the show";
 }
 
+TEST_F(AdServiceTest, AnInterstitialAskedForWhileOneRunsIsRefusedAndLeavesTheRunningOneAlone) {
+    OrbinFrameworkConfigData data = Data();
+    data.interstitialFrequency = 100;
+    SetConfigs(data);
+    MediationAdService& ads = StartLoaded();
+    Listen(ads);
+    Task<bool> first = ads.ShowInterstitial("pause", true, {});
+    // Both asked for before the SDK has taken the first one's ad.
+    for (Task<bool> (*ask)(MediationAdService&) :
+         {+[](MediationAdService& service) { return service.ShowInterstitial("pause", true, {}); },
+          +[](MediationAdService& service) { return service.ForceToShowInterstitial(); }}) {
+        Task<bool> refused = ask(ads);
+        ASSERT_TRUE(refused.IsDone());
+        EXPECT_FALSE(refused.Result());
+    }
+    EXPECT_TRUE(ads.CanShowInterstitial("pause")) << "the pacing is as the first show left it";
+    EXPECT_THAT(interstitialShown, IsEmpty());
+    RunFrames(3);
+    EXPECT_FALSE(Finish(ads.ShowInterstitial("pause", true, {})));
+    EXPECT_THAT(rating.occasions, ElementsAre(false)) << "no occasion while an interstitial is on screen";
+    Close();
+    EXPECT_TRUE(Finish(std::move(first)));
+    EXPECT_THAT(interstitialShown, ElementsAre(true, true, false));
+}
+
 TEST_F(AdServiceTest, AShowWhoseAttemptsAllFailEndsFalseAndLeavesNoInterstitialRunning) {
     sdk.Script("inter", {.failingDisplays = -1});
     sdk.Script("open", {.failingDisplays = -1});
