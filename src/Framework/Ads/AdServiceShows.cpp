@@ -235,9 +235,13 @@ void AdService::ShowPortfolio(const std::string& placement, std::function<void(b
     DebugLog("Displaying a portfolio ad ...");
     if (onStart)
         onStart();
-    // The ad drops its completion listeners after each show.
-    if (onComplete)
-        Keep(_portfolio.OnComplete.Subscribe(std::move(onComplete)));
+    // The ad drops its completion listeners after each show. The listener holds its own subscription, so that it goes
+    // with the show and nothing of the show stays here.
+    if (onComplete) {
+        const auto listening = std::make_shared<Subscription>();
+        *listening = _portfolio.OnComplete.Subscribe(
+            [listening, onComplete = std::move(onComplete)](bool shown) { onComplete(shown); });
+    }
     _portfolio.Show(placement, std::move(extras));
     StampLastAd();
 }

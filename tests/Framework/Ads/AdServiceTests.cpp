@@ -1,6 +1,7 @@
 // The ad service over the desktop SDK on the stepped clock: the premium gate, the show flows and their records, the
 // banner's wishes, premium at run time, and a framework restart on the same SDK.
 #include "Engine/Audio/Audio.h"
+#include "Engine/Core/Census.h"
 #include "Engine/Injection/Container.h"
 #include "Engine/Time/Time.h"
 #include "Framework/Ads/AdServiceInstaller.h"
@@ -59,6 +60,34 @@ public:
     Task<> TryToRestoreSession() override { return CompletedTask(); }
 
     bool online = false;
+};
+
+/// Always has an ad, and ends each show at once as the cross-promotion ad ends one: it raises its completion and drops
+/// every listener of it.
+class InstantPortfolio final : public IPortfolioAd {
+public:
+    void Dispose() override {}
+    const std::vector<std::string>& AdUnits() const override { return _units; }
+    void SetAds(Veltra::Halvex::Ads&) override {}
+    bool IsHalvexAdsReady() const override { return true; }
+    void Fetch() override {}
+    bool IsLoaded(const std::string&) const override { return true; }
+    void Show(const std::string&, std::optional<AnalyticsParameters>) override {
+        OnComplete.Raise(true);
+        OnComplete.Clear();
+    }
+    void RegisterEvents() override {}
+    void UnregisterEvents() override {}
+    void Destroy() override {}
+    void OnAdLoadedCallback() override {}
+    void OnAdFailedCallback() override {}
+    void OnPortfolioDisplayedEvent() override {}
+    void OnPortfolioDismissedEvent() override {}
+    void OnAdClickedCallback() override {}
+    void OnAdExpiredCallback() override {}
+
+private:
+    std::vector<std::string> _units{"Portfolio"};
 };
 
 class AdServiceTest : public MediationTest {
@@ -347,6 +376,23 @@ TEST_F(AdServiceTest, AForcedInterstitialPassesTheSwitchedOffAdsAndAPortfolioOfA
     EXPECT_THAT(completions, ElementsAre(false));
     EXPECT_FALSE(started);
     EXPECT_EQ(OrbinLogged("Portfolio ad is not loaded yet."), 1);
+}
+
+TEST_F(AdServiceTest, AHundredCrossPromotionShowsLeaveNothingBehind) {
+    InstantPortfolio instant;
+    MediationAdService ads(settings, configs, analytics, rating, *settings.MaxSdkAdUnits(), instant, session, privacy,
+                           sdk, Get<Time>(), Get<Screen>(), Get<Audio>());
+    Finish(ads.LoadInitAsync());
+    RunSeconds(2);
+    const Census before = ThreadCensus();
+    int completions = 0;
+    for (int show = 0; show < 100; ++show)
+        ads.ShowPortfolio("Portfolio", [&completions](bool) { ++completions; }, {}, {});
+    EXPECT_EQ(completions, 100);
+    const Census& after = ThreadCensus();
+    EXPECT_EQ(after.objects, before.objects);
+    EXPECT_EQ(after.tasks, before.tasks);
+    EXPECT_EQ(after.listeners, before.listeners);
 }
 
 TEST_F(AdServiceTest, ABannerWishMadeBeforeTheSdkIsUpOutweighsTheRemoteSwitch) {
