@@ -1,5 +1,7 @@
 // The show flows: each checks in its own order, leaves its records in the pacing rules when the ad ends, and answers
-// with a task that always ends. A refused show raises its shown event with false and answers false at once.
+// with a task that always ends. A refused show raises its shown event with false and answers false at once; an
+// interstitial asked for while one runs only answers false, so that the shown event, the pacing and the rating prompt
+// hear of the running one alone.
 #include "Engine/Audio/Audio.h"
 #include "Engine/Tasks/CompletionSource.h"
 #include "Framework/Ads/AdService.h"
@@ -21,6 +23,10 @@ AppOpenAdDisplayConditions::Placement PacingPlacement(AppOpenPlacement placement
 
 bool AdService::HasInterstitial(const std::string&) const {
     return _formats.interstitial && _formats.interstitial->IsLoaded();
+}
+
+bool AdService::IsInterstitialRunning() const {
+    return _formats.interstitial && _formats.interstitial->IsShowRunning();
 }
 
 bool AdService::CanShowInterstitial(const std::string& placement) const {
@@ -78,6 +84,10 @@ Task<bool> AdService::ShowInterstitial(std::string placement, bool shouldCheckRa
         OnInterstitialShown.Raise(true);
         return CompletedTask(true);
     }
+    if (IsInterstitialRunning()) {
+        DebugLog("An interstitial ad is already running.");
+        return CompletedTask(false);
+    }
     if (!IsPremiumGateOpen()) {
         DebugLog("User is premium, not displaying interstitial");
         return CompletedTask(RefuseInterstitial(shouldCheckRating));
@@ -126,6 +136,10 @@ bool AdService::RefuseInterstitial(bool shouldCheckRating) {
 }
 
 Task<bool> AdService::ForceToShowInterstitial() {
+    if (IsInterstitialRunning()) {
+        DebugLog("An interstitial ad is already running.");
+        return CompletedTask(false);
+    }
     if (!_formats.interstitial) {
         DebugLog("No registered interstitial ad unit.");
         return CompletedTask(false);
@@ -221,9 +235,13 @@ void AdService::ShowPortfolio(const std::string& placement, std::function<void(b
     DebugLog("Displaying a portfolio ad ...");
     if (onStart)
         onStart();
-    // The ad drops its completion listeners after each show.
-    if (onComplete)
-        Keep(_portfolio.OnComplete.Subscribe(std::move(onComplete)));
+    // The ad drops its completion listeners after each show. The listener holds its own subscription, so that it goes
+    // with the show and nothing of the show stays here.
+    if (onComplete) {
+        const auto listening = std::make_shared<Subscription>();
+        *listening = _portfolio.OnComplete.Subscribe(
+            [listening, onComplete = std::move(onComplete)](bool shown) { onComplete(shown); });
+    }
     _portfolio.Show(placement, std::move(extras));
     StampLastAd();
 }

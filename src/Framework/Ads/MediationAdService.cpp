@@ -34,6 +34,7 @@ void MediationAdService::MakeAdapter() {
         [this](float height, float safeHeight) { OnBannerLoad(height, safeHeight); }));
     _relays.push_back(_adapter->OnBannerFailed.Subscribe([this] { OnBannerFail(); }));
     _relays.push_back(OrbinFrameworkData::OnPremiumEnabled().Subscribe([this] { EnablePremium(); }));
+    _relays.push_back(OrbinFrameworkData::OnVipEnabled().Subscribe([this] { EnablePremium(); }));
 }
 
 void MediationAdService::Relay(const Event<bool>& from, Event<bool>& to) {

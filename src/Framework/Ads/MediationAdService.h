@@ -1,7 +1,7 @@
 // The ad service over the ad-mediation SDK. It owns the adapter that starts the SDK and holds the four kinds of ad,
-// and passes the adapter's events on. A player who becomes premium loses the banner and the interstitial at once. A
-// framework restart disposes the adapter, so that the old one lets go of the SDK, and the next start-up builds a new
-// one.
+// and passes the adapter's events on. A player who becomes premium or VIP loses the banner and the interstitial at
+// once. A framework restart disposes the adapter, so that the old one lets go of the SDK, and the next start-up builds
+// a new one.
 #pragma once
 
 #include "Framework/Ads/AdService.h"
@@ -50,7 +50,7 @@ private:
     std::unique_ptr<MediationAdapter> _adapter;
     bool _isReady = false;
     bool _isDisposed = false;
-    /// The adapter's events and premium, which a disposed service no longer hears.
+    /// The adapter's events, premium and VIP, which a disposed service no longer hears.
     std::vector<Subscription> _relays;
 };
 

@@ -16,6 +16,7 @@ constexpr std::string_view SessionCountKey = "OrbinFramework.SessionCountKey";
 
 struct DataEvents {
     Event<> premiumEnabled;
+    Event<> vipEnabled;
     Event<std::string_view> trackEvent;
 };
 
@@ -64,6 +65,8 @@ void SetIsVip(bool vip) {
     }
     Set(VipKey, vip);
     Preferences::Current().Save();
+    if (vip)
+        Events().vipEnabled.Raise();
 }
 
 bool IsNewUser() {
@@ -88,6 +91,10 @@ void CountSession() {
 
 const Event<>& OnPremiumEnabled() {
     return Events().premiumEnabled;
+}
+
+const Event<>& OnVipEnabled() {
+    return Events().vipEnabled;
 }
 
 const Event<std::string_view>& OnTrackEvent() {

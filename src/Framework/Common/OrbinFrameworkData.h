@@ -24,6 +24,8 @@ void SetSessionCount(int count);
 void CountSession();
 
 const Event<>& OnPremiumEnabled();
+/// Raised when the player becomes VIP, which takes the ads off as premium does.
+const Event<>& OnVipEnabled();
 /// Raised with the name of an analytics event when a subscription is lost or regained.
 const Event<std::string_view>& OnTrackEvent();
 

@@ -1,6 +1,7 @@
 // The ad service over the desktop SDK on the stepped clock: the premium gate, the show flows and their records, the
 // banner's wishes, premium at run time, and a framework restart on the same SDK.
 #include "Engine/Audio/Audio.h"
+#include "Engine/Core/Census.h"
 #include "Engine/Injection/Container.h"
 #include "Engine/Time/Time.h"
 #include "Framework/Ads/AdServiceInstaller.h"
@@ -59,6 +60,34 @@ public:
     Task<> TryToRestoreSession() override { return CompletedTask(); }
 
     bool online = false;
+};
+
+/// Always has an ad, and ends each show at once as the cross-promotion ad ends one: it raises its completion and drops
+/// every listener of it.
+class InstantPortfolio final : public IPortfolioAd {
+public:
+    void Dispose() override {}
+    const std::vector<std::string>& AdUnits() const override { return _units; }
+    void SetAds(Veltra::Halvex::Ads&) override {}
+    bool IsHalvexAdsReady() const override { return true; }
+    void Fetch() override {}
+    bool IsLoaded(const std::string&) const override { return true; }
+    void Show(const std::string&, std::optional<AnalyticsParameters>) override {
+        OnComplete.Raise(true);
+        OnComplete.Clear();
+    }
+    void RegisterEvents() override {}
+    void UnregisterEvents() override {}
+    void Destroy() override {}
+    void OnAdLoadedCallback() override {}
+    void OnAdFailedCallback() override {}
+    void OnPortfolioDisplayedEvent() override {}
+    void OnPortfolioDismissedEvent() override {}
+    void OnAdClickedCallback() override {}
+    void OnAdExpiredCallback() override {}
+
+private:
+    std::vector<std::string> _units{"Portfolio"};
 };
 
 class AdServiceTest : public MediationTest {
@@ -139,7 +168,7 @@ TEST_F(AdServiceTest, TheGateKeepsPremiumVipAndSwitchedOffPlayersFromAllButRewar
     };
     MediationAdService& ads = StartLoaded();
     Listen(ads);
-    // Premium destroys the banner and the interstitial, so it comes last.
+    // Premium destroys the banner and the interstitial, as VIP does; the gate refuses before it looks for them.
     for (const Case& c :
          {Case{"vip", false, true, true}, Case{"ads off", false, false, false}, Case{"premium", true, false, true}}) {
         SCOPED_TRACE(c.name);
@@ -197,10 +226,25 @@ TEST_F(AdServiceTest, ARewardedVideoGrantsOnlyWhenWatchedAndStampsTheLastAd) {
     EXPECT_EQ(ads.GetSecondsSinceLastAd(), 8) << "from the start of the show, which was watched for 5.5 s";
 }
 
+TEST_F(AdServiceTest, ARewardedVideosCompletionIsHeardBeforeItIsReportedToAnalytics) {
+    MediationAdService& ads = StartLoaded();
+    const Subscription hearing = ads.OnRewardedShown.Subscribe(
+        [this](bool shown) { analytics.calls.push_back(std::string("rewarded event ") + (shown ? "true" : "false")); });
+    Task<bool> watched = ads.ShowRewarded("revive", {});
+    WatchAndClose();
+    EXPECT_TRUE(Finish(std::move(watched)));
+    EXPECT_THAT(analytics.Calls("rewarded "),
+                ElementsAre("rewarded event true", "rewarded shown revive_rewarded", "rewarded event true",
+                            "rewarded complete revive_rewarded", "rewarded event false"));
+}
+
 TEST_F(AdServiceTest, TesterSkipsSucceedWithoutAnAdARatingCallOrAPacingRecord) {
     MediationAdService& ads = StartLoaded();
     Listen(ads);
-    OrbinFrameworkData::SetIsVip(true);
+    // The gate closed by the remote switch, which takes no ad away as premium and VIP do.
+    OrbinFrameworkConfigData data = Data();
+    data.isAdsEnabled = false;
+    SetConfigs(data);
     ads.IsInterstitialSkipped = true;
     ads.IsRewardedSkipped = true;
     EXPECT_TRUE(Finish(ads.ShowInterstitial("pause", true, {})));
@@ -231,6 +275,31 @@ TEST_F(AdServiceTest, AnInterstitialRaisesDisplayedCompletedAndDismissedAndTells
     EXPECT_FALSE(Finish(ads.ShowInterstitial("pause", true, {})));
     EXPECT_EQ(OrbinLogged("Interstitial ad display conditions are not met."), 1);
     EXPECT_THAT(rating.occasions, ElementsAre(false, true)) << "a failing prompt does not fail the show";
+}
+
+TEST_F(AdServiceTest, AnInterstitialAskedForWhileOneRunsIsRefusedAndLeavesTheRunningOneAlone) {
+    OrbinFrameworkConfigData data = Data();
+    data.interstitialFrequency = 100;
+    SetConfigs(data);
+    MediationAdService& ads = StartLoaded();
+    Listen(ads);
+    Task<bool> first = ads.ShowInterstitial("pause", true, {});
+    // Both asked for before the SDK has taken the first one's ad.
+    for (Task<bool> (*ask)(MediationAdService&) :
+         {+[](MediationAdService& service) { return service.ShowInterstitial("pause", true, {}); },
+          +[](MediationAdService& service) { return service.ForceToShowInterstitial(); }}) {
+        Task<bool> refused = ask(ads);
+        ASSERT_TRUE(refused.IsDone());
+        EXPECT_FALSE(refused.Result());
+    }
+    EXPECT_TRUE(ads.CanShowInterstitial("pause")) << "the pacing is as the first show left it";
+    EXPECT_THAT(interstitialShown, IsEmpty());
+    RunFrames(3);
+    EXPECT_FALSE(Finish(ads.ShowInterstitial("pause", true, {})));
+    EXPECT_THAT(rating.occasions, ElementsAre(false)) << "no occasion while an interstitial is on screen";
+    Close();
+    EXPECT_TRUE(Finish(std::move(first)));
+    EXPECT_THAT(interstitialShown, ElementsAre(true, true, false));
 }
 
 TEST_F(AdServiceTest, AShowWhoseAttemptsAllFailEndsFalseAndLeavesNoInterstitialRunning) {
@@ -307,6 +376,23 @@ TEST_F(AdServiceTest, AForcedInterstitialPassesTheSwitchedOffAdsAndAPortfolioOfA
     EXPECT_THAT(completions, ElementsAre(false));
     EXPECT_FALSE(started);
     EXPECT_EQ(OrbinLogged("Portfolio ad is not loaded yet."), 1);
+}
+
+TEST_F(AdServiceTest, AHundredCrossPromotionShowsLeaveNothingBehind) {
+    InstantPortfolio instant;
+    MediationAdService ads(settings, configs, analytics, rating, *settings.MaxSdkAdUnits(), instant, session, privacy,
+                           sdk, Get<Time>(), Get<Screen>(), Get<Audio>());
+    Finish(ads.LoadInitAsync());
+    RunSeconds(2);
+    const Census before = ThreadCensus();
+    int completions = 0;
+    for (int show = 0; show < 100; ++show)
+        ads.ShowPortfolio("Portfolio", [&completions](bool) { ++completions; }, {}, {});
+    EXPECT_EQ(completions, 100);
+    const Census& after = ThreadCensus();
+    EXPECT_EQ(after.objects, before.objects);
+    EXPECT_EQ(after.tasks, before.tasks);
+    EXPECT_EQ(after.listeners, before.listeners);
 }
 
 TEST_F(AdServiceTest, ABannerWishMadeBeforeTheSdkIsUpOutweighsTheRemoteSwitch) {
@@ -430,6 +516,18 @@ TEST_F(AdServiceTest, PremiumTakesTheBannerAndTheInterstitialAtOnceAndLeavesTheR
     EXPECT_EQ(bannerFailures, 0) << "nor does one that is gone";
 }
 
+TEST_F(AdServiceTest, VipTakesTheShownBannerAndTheInterstitialAtOnceAsPremiumDoes) {
+    MediationAdService& ads = StartLoaded();
+    Listen(ads);
+    ASSERT_TRUE(ads.IsBannerLoaded() && ads.IsBannerShowing());
+    OrbinFrameworkData::SetIsVip(true);
+    EXPECT_EQ(bannerFailures, 1);
+    EXPECT_FALSE(ads.IsBannerLoaded() || ads.IsBannerShowing());
+    EXPECT_EQ(sdk.State(Platform::AdKind::Banner, "banner"), Platform::AdUnitState::Idle);
+    EXPECT_FALSE(ads.HasInterstitial("pause"));
+    EXPECT_TRUE(ads.HasRewardedVideo("revive"));
+}
+
 TEST_F(AdServiceTest, OnlineTheTrackingStatusDecidesTheConsentAndOfflineNothingIsAsked) {
     session.online = true;
     for (const auto& [status, consent] : {std::pair{Status::Denied, false}, std::pair{Status::NotDetermined, true},
@@ -470,9 +568,9 @@ TEST_F(AdServiceTest, AfterARestartEachImpressionRelayAndLoadHappensOnce) {
     };
 
     StartLoaded();
-    // The game-ready load and the preloader's ask for one ad between them.
+    // The game-ready load and the preloader's each ask for an ad.
     const std::array<long, 3> firstStart = loads();
-    EXPECT_THAT(firstStart, ElementsAre(1, 1, 1));
+    EXPECT_THAT(firstStart, ElementsAre(2, 2, 2));
 
     // A second service on the same SDK, as a new framework container builds it.
     std::unique_ptr<MediationAdService> before = std::move(service);
@@ -480,8 +578,8 @@ TEST_F(AdServiceTest, AfterARestartEachImpressionRelayAndLoadHappensOnce) {
     Listen(*before);
     std::array<long, 3> loaded = loads();
     MediationAdService& second = StartLoaded();
-    // The SDK still holds an ad of each kind, which the new service takes over rather than loading another.
-    EXPECT_THAT(since(loads(), loaded), ElementsAre(0, 0, 0));
+    // The new service loads as the first did, and the disposed one no more.
+    EXPECT_THAT(since(loads(), loaded), ElementsAre(2, 2, 2));
     EXPECT_TRUE(second.HasInterstitial("pause") && second.HasRewardedVideo("revive") && second.HasAppOpen("open"));
     Listen(second);
     impressionOnce(second);
@@ -493,7 +591,7 @@ TEST_F(AdServiceTest, AfterARestartEachImpressionRelayAndLoadHappensOnce) {
     loaded = loads();
     Finish(second.LoadInitAsync());
     RunSeconds(2);
-    EXPECT_THAT(since(loads(), loaded), ElementsAre(0, 0, 0));
+    EXPECT_THAT(since(loads(), loaded), ElementsAre(2, 2, 2));
     impressionOnce(second);
 }
 

@@ -8,9 +8,12 @@ AdPreloader::AdPreloader(std::string operation, std::function<void()> fetch)
     : _operation(std::move(operation)), _fetch(std::move(fetch)) {}
 
 void AdPreloader::Trigger() {
-    if (_running || _disposed)
+    if (_disposed)
         return;
-    Run().Detach();
+    if (_running)
+        _queued = true;
+    else
+        Run().Detach();
 }
 
 void AdPreloader::OnLoaded() {
@@ -32,7 +35,10 @@ void AdPreloader::Dispose() {
 Task<> AdPreloader::Run() {
     _running = true;
     const ScopeExit stopped([this] { _running = false; });
-    co_await _backoff.ExecuteWithBackoff([this] { return Attempt(); }, _operation);
+    do {
+        _queued = false;
+        co_await _backoff.ExecuteWithBackoff([this] { return Attempt(); }, _operation);
+    } while (_queued);
 }
 
 Task<> AdPreloader::Attempt() {

@@ -1,5 +1,5 @@
 // Loads one kind of ad until the SDK answers with an ad: a second after each failure, for ever. One load at a time:
-// a trigger while a load is under way joins it.
+// a trigger while a run is under way is queued behind it, and one more run follows however many triggers came.
 #pragma once
 
 #include "Engine/Core/Object.h"
@@ -35,6 +35,7 @@ private:
     ExponentialBackoffHandler _backoff{{.delays = {1}, .maxAttempts = 0}};
     std::optional<CompletionSource<>> _answer;
     bool _running = false;
+    bool _queued = false;
     bool _disposed = false;
 };
 

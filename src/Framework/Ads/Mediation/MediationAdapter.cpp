@@ -39,7 +39,9 @@ MediationAdapter::MediationAdapter(Platform::IAdMediationSdk& sdk, const Screen&
       _settings(settings),
       _analytics(analytics),
       _host(host),
-      _banner(sdk, analytics, screen, adUnits.bannerAdUnit.Value(), true),
+      // A player who has paid to be rid of ads gets no banner, not even a hidden one.
+      _banner(sdk, analytics, screen, adUnits.bannerAdUnit.Value(),
+              !OrbinFrameworkData::IsPremium() && !OrbinFrameworkData::IsVip()),
       _interstitial(sdk, analytics, AdKind::Interstitial, adUnits.interstitialAdUnit.Value(), true),
       _rewarded(sdk, analytics, AdKind::Rewarded, adUnits.rewardedVideoAdUnit.Value(), true),
       _appOpen(sdk, analytics, AdKind::AppOpen, adUnits.appOpenAdUnit.Value(), true) {}

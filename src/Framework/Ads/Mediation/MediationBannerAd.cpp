@@ -20,8 +20,10 @@ MediationBannerAd::MediationBannerAd(Platform::IAdMediationSdk& sdk, IOrbinAnaly
       _screen(screen),
       _adUnit(std::move(adUnit)),
       _autoShow(autoShow),
-      _preloader("FetchBannerAd", [this] { InitializeAd(); }) {
+      _preloader("FetchBannerAd", [this] { Preload(); }) {
     RegisterEvents();
+    if (_autoShow)
+        TriggerPreload();
 }
 
 MediationBannerAd::~MediationBannerAd() = default;
@@ -29,6 +31,14 @@ MediationBannerAd::~MediationBannerAd() = default;
 void MediationBannerAd::DebugLog(const std::string& message) const {
     OrbinLog::Log(Tag, std::string("BannerAd - Mediation: ") + MediationPlatform::Name + " - AdUnit: " + _adUnit +
                            " - " + message);
+}
+
+void MediationBannerAd::Preload() {
+    // The ad service may have created it and had an ad already; making it again would throw that ad away.
+    if (_loaded)
+        _preloader.OnLoaded();
+    else
+        InitializeAd();
 }
 
 void MediationBannerAd::InitializeAd() {
@@ -142,9 +152,10 @@ void MediationBannerAd::OnLoadFailed(const Platform::AdError& error) {
         return;
     }
     SetBackground(false);
-    _preloader.OnFailed(error.message.empty() ? "Unknown banner load failure" : error.message);
-    // The banner is created again every second until one load succeeds.
-    if (_autoShow)
+    // The banner is created again every second until one load succeeds: by the running preload, or by a new one.
+    if (_preloader.IsRunning())
+        _preloader.OnFailed(error.message.empty() ? "Unknown banner load failure" : error.message);
+    else if (_autoShow)
         TriggerPreload();
     _loaded = false;
     DebugLog("OnAdFailedCallback, error: " + _adUnit);

@@ -1,6 +1,6 @@
-// The mediation SDK's banner. The ad service creates it once it may show it; after a failed load it is created again
-// every second until one load succeeds. The SDK shows it once it has an ad and has been asked to, and keeps that ad
-// through a failed refresh.
+// The mediation SDK's banner. One that shows by itself is created a second after it is made, and the ad service
+// creates it again once it may show it; after a failed load it is created again every second until one load
+// succeeds. The SDK shows it once it has an ad and has been asked to, and keeps that ad through a failed refresh.
 #pragma once
 
 #include "Engine/Core/Object.h"
@@ -44,6 +44,8 @@ public:
 
 private:
     void DebugLog(const std::string& message) const;
+    /// A preload's attempt: creates the banner unless it has an ad already.
+    void Preload();
     void RegisterEvents();
     void SetBackground(bool opaque);
     ImpressionData Impression() const;

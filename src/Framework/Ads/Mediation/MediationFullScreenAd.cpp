@@ -159,13 +159,6 @@ void MediationFullScreenAd::DebugLog(const std::string& message) const {
 
 void MediationFullScreenAd::Fetch() {
     DebugLog("Fetch");
-    // Loading again would throw away the ad that the SDK holds, and pay for a second one; the preloader's attempt
-    // after a direct load, or the game-ready load after the preloader's, finds the ad already there.
-    if (IsLoaded()) {
-        SetLoaded(true);
-        _preloader.OnLoaded();
-        return;
-    }
     SetLoaded(false);
     if (_adUnit.empty()) {
         OrbinLog::LogWarning(_traits.tag, _traits.emptyUnitWarning);
@@ -251,10 +244,10 @@ void MediationFullScreenAd::Complete(bool shown) {
     if (_kind != AdKind::Rewarded)
         SetLoaded(false);
     if (_completion) {
-        const CompletionSource<bool> completion = *std::exchange(_completion, std::nullopt);
+        std::exchange(_completion, std::nullopt)->TrySetResult(shown);
+        // After the ad service has heard of the outcome.
         if (_kind == AdKind::Rewarded && shown)
             _analytics.OnRewardedComplete(_placement);
-        completion.TrySetResult(shown);
     }
 }
 

@@ -31,6 +31,35 @@ TEST_F(MediationAdUnitTest, AFailingLoadIsRetriedEverySecondUntilAnAdIsReady) {
     EXPECT_THAT(failures, SizeIs(3)) << "a loaded ad is not fetched again";
 }
 
+TEST_F(MediationAdUnitTest, AFetchGivesUpTheReadyAdAndLoadsAnother) {
+    MediationFullScreenAd& interstitial = StartLoaded().Interstitial();
+    std::vector<bool> availability;
+    const Subscription available =
+        interstitial.OnAvailabilityChanged.Subscribe([&](bool loaded) { availability.push_back(loaded); });
+    ASSERT_TRUE(interstitial.IsLoaded());
+    interstitial.Fetch();
+    EXPECT_THAT(availability, ElementsAre(false));
+    EXPECT_EQ(sdk.State(AdKind::Interstitial, "inter"), Platform::AdUnitState::Loading);
+    RunFrames(2);
+    EXPECT_THAT(availability, ElementsAre(false, true));
+    EXPECT_TRUE(interstitial.IsLoaded());
+}
+
+TEST_F(MediationAdUnitTest, APreloadAskedForWhileOneRunsFollowsIt) {
+    int fetches = 0;
+    AdPreloader preloader("FetchTest", [&fetches] { ++fetches; });
+    preloader.Trigger();
+    RunSeconds(1.1);
+    ASSERT_EQ(fetches, 1);
+    preloader.Trigger();
+    preloader.OnLoaded();
+    RunSeconds(1.1);
+    EXPECT_EQ(fetches, 2);
+    preloader.OnLoaded();
+    RunSeconds(2);
+    EXPECT_EQ(fetches, 2) << "one more, and only one";
+}
+
 TEST_F(MediationAdUnitTest, AnEmptyAdUnitIsNeverLoaded) {
     PopulateFromJsonText(settings, R"({"maxSdkAdUnits": {"RewardedVideoAdUnit": {"android": ""}}})");
     MediationFullScreenAd& rewarded = StartLoaded().Rewarded();
@@ -204,11 +233,7 @@ TEST_F(MediationAdUnitTest, ABannerReportsItsHeightAndItsShowOnlyWhileShown) {
         banner.OnAdFailed.Subscribe([&](const std::string& error) { failures.push_back(error); });
     const Subscription shown =
         banner.OnAdShown.Subscribe([&](float height, float safeHeight) { heights.emplace_back(height, safeHeight); });
-    RunSeconds(1.1);
-    EXPECT_EQ(sdk.State(AdKind::Banner, "banner"), Platform::AdUnitState::Idle)
-        << "only the ad service creates the banner, once it may show it";
-    banner.InitializeAd();
-    RunFrames(2);
+    RunSeconds(1.1); // The banner that shows by itself is created a second after it is made.
     EXPECT_THAT(failures, ElementsAre("banner"));
     EXPECT_TRUE(OrbinLogged("BannerAd - Mediation: Mediation - AdUnit: banner - OnAdFailedCallback, error: banner"));
     EXPECT_FALSE(banner.IsLoaded());

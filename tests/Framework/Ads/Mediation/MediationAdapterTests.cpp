@@ -112,8 +112,8 @@ TEST_F(MediationAdapterTest, AfterARestartEachImpressionRelayAndLoadHappensOnce)
     EXPECT_THAT(analytics.Calls("interstitial shown"), SizeIs(1));
     EXPECT_THAT(relayed, ElementsAre(true, false));
     EXPECT_EQ(relayedBefore, 0);
-    EXPECT_EQ(loads() - loadsBefore, 1)
-        << "the next ad is loaded once, by the new adapter alone: the preloader finds it already there";
+    EXPECT_EQ(loads() - loadsBefore, 3) << "the new adapter's alone: the preload that the display set off, then "
+                                           "the direct load of the close and the preload that follows it";
 }
 
 } // namespace
