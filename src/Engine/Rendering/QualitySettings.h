@@ -22,7 +22,7 @@ public:
 
     /// The 3D scene is drawn at this fraction of the screen's width and height, and stretched. The overlay is not.
     float RenderScale() const { return _renderScale; }
-    /// Clamped to between MinRenderScale and 1.
+    /// Clamped to between MinRenderScale and 1; a scale that is no number is 1.
     void SetRenderScale(float scale);
 
 private:

@@ -43,9 +43,20 @@ void Canvas::SetWorldCamera(Camera* camera) {
     FitToScreen();
 }
 
+void Canvas::SetScreenPart(Vector2 min, Vector2 max) {
+    _screenPartMin = min;
+    _screenPartMax = max;
+    FitToScreen();
+}
+
 Rect Canvas::ScreenArea() const {
     const Canvas& root = RootCanvas();
-    return root._coversInset ? Rect::Between({0, 0}, Ui().ScreenSize()) : Ui().ContentArea();
+    const Vector2 screen = Ui().ScreenSize();
+    const Rect allowed = root._coversInset ? Rect::Between({0, 0}, screen) : Ui().ContentArea();
+    const Vector2 min = glm::clamp(root._screenPartMin * screen, allowed.Min(), allowed.Max());
+    // At least a pixel, so that the scale stays finite.
+    const Vector2 max = glm::max(glm::min(root._screenPartMax * screen, allowed.Max()), min + 1.0f);
+    return Rect::Between(min, max);
 }
 
 float Canvas::ScaleFactor() const {

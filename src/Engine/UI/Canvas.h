@@ -1,9 +1,9 @@
 // The top of a user interface, or a part of one that is shown, hidden or sorted as a whole. Disabling a canvas
 // hides all below it, which goes on running.
 //
-// A root canvas, one with no other above it, covers the screen's content area (all of it but the bottom inset) and
-// dictates its object's place and scale. It is scaled so that the reference resolution just fits, and is longer than
-// that along the other axis.
+// A root canvas, one with no other above it, covers the screen's content area (all of it but the bottom inset), or the
+// part of it that it is given, and dictates its object's place and scale. It is scaled so that the reference resolution
+// just fits, and is longer than that along the other axis.
 #pragma once
 
 #include "Engine/UI/UiElement.h"
@@ -37,6 +37,10 @@ public:
     bool IsModal() const { return _modal; }
     void SetModal(bool modal) { _modal = modal; }
 
+    /// For a root canvas: the part of the screen that it covers, such as the safe area, in fractions of the screen's
+    /// width and height, within the area that it may cover at all. The whole screen at first.
+    void SetScreenPart(Vector2 min, Vector2 max);
+
     /// Pixels to a unit of the root canvas.
     float ScaleFactor() const;
     /// For points that belong to this interface, not to the 3D scene.
@@ -66,6 +70,8 @@ private:
     /// In data, "coversInset": a root canvas that covers the inset as well, for what is drawn in the inset itself or
     /// over everything.
     bool _coversInset = false;
+    Vector2 _screenPartMin{0};
+    Vector2 _screenPartMax{1};
     bool _joined = false; // A scene; before that there is no screen to fit.
 };
 

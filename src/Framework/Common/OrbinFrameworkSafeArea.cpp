@@ -1,9 +1,11 @@
 #include "Framework/Common/OrbinFrameworkSafeArea.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Injection/Injector.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Serialization/Mapping.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
 #include "Framework/Logging/OrbinLog.h"
 
@@ -102,10 +104,19 @@ void OrbinFrameworkSafeArea::ApplySafeArea(Rect area) {
         area.y = 0;
         area.height = screen.y;
     }
-    _panel->SetAnchors(area.Min() / screen, area.Max() / screen);
+    const Vector2 min = area.Min() / screen;
+    const Vector2 max = area.Max() / screen;
+    // A root canvas's rectangle is the screen's own, so the canvas is told which part of the screen to cover.
+    if (Canvas* canvas = Owner().Find<Canvas>(); canvas && canvas->IsRoot())
+        canvas->SetScreenPart(min, max);
+    else
+        _panel->SetAnchors(min, max);
+    // Straight to the engine's log: the framework's own passes only errors on.
     if (Logging)
-        OrbinLog::Log(Tag, fmt::format("New safe area applied to {}: x={}, y={}, w={}, h={} on full extents w={}, h={}",
-                                       Owner().Name(), area.x, area.y, area.width, area.height, screen.x, screen.y));
+        LogInfo(OrbinLog::Format(Tag, fmt::format("New safe area applied to {}: x={}, y={}, w={}, h={} on full extents "
+                                                  "w={}, h={}",
+                                                  Owner().Name(), area.x, area.y, area.width, area.height, screen.x,
+                                                  screen.y)));
 }
 
 } // namespace Quorvane::Framework

@@ -26,7 +26,7 @@ void ForceUpdatePopup::Construct(const OrbinFrameworkConfigs& configs, const Orb
     _settings = &settings;
 }
 
-void ForceUpdatePopup::Init() {
+void ForceUpdatePopup::Prepare() {
     _storeUrl = OrbinPlatformSpecificString(
         "https://" + _appStoreHost + "/us/app/id" + EscapeUrlPart(_settings->appleStoreId.value_or("")),
         "https://" + _playStoreHost + "/store/apps/details?" +

@@ -12,6 +12,9 @@ class OrbinFrameworkSettings;
 
 class ForceUpdatePopup : public ConfirmationPopup {
 public:
+    /// Sets texts, actions and buttons from the configuration as it is now. The update check calls it at every
+    /// showing: the popup is reused, and a restart may have made an optional update forced, or the other way round.
+    void Prepare();
     /// Opens the store page of the running platform.
     void UpdateApp();
 
@@ -21,7 +24,6 @@ public:
     void Inject(Injector& injector) override;
 
 protected:
-    void Init() override;
     /// Runs the action only: the popup stays.
     void OnConfirmButtonClicked() override;
 

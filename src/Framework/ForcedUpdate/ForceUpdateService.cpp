@@ -46,7 +46,9 @@ Task<> ForceUpdateService::CheckForUpdate() {
     const Subscription closing = _signalBus.Subscribe<OrbinPopupOnCloseSignal>(
         [this](const OrbinPopupOnCloseSignal& signal) { OnPopupClosed(signal); });
     _analytics.TrackLogProgress("update_popup", 0);
-    if (!_popupHandler.Show<ForceUpdatePopup>(0)) {
+    if (ForceUpdatePopup* popup = _popupHandler.Show<ForceUpdatePopup>(0)) {
+        popup->Prepare();
+    } else {
         // Without its popup an optional update is let go, but a forced one still holds start-up.
         OrbinLog::LogError(Tag, "The update popup could not be shown.");
         if (!_configs.Data().forceToUpdate)

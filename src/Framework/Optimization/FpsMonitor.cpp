@@ -66,7 +66,9 @@ void FpsMonitor::StopFPSCalculation(const std::optional<FPSContext>& context) {
 }
 
 void FpsMonitor::UpdateCalculations() {
-    ++_framesSinceWorstMedian;
+    // Only whether the interval has passed matters, so the count stops there rather than run on to an overflow.
+    if (_framesSinceWorstMedian < WorstFpsRecalculationInterval)
+        ++_framesSinceWorstMedian;
     for (Monitored& monitored : _monitored) {
         monitored.cached = {};
         monitored.calculator->UpdateCalculation();

@@ -1,5 +1,6 @@
 #include "Framework/Optimization/OptimizationConfigs.h"
 
+#include "Engine/Rendering/QualitySettings.h"
 #include "Framework/Logging/OrbinLog.h"
 
 #include <fmt/format.h>
@@ -28,6 +29,14 @@ void Keep(T& value, T low, T high, T fallback, std::string_view name) {
         return;
     OrbinLog::LogWarning(Tag, fmt::format("{} {} is out of range; {} is used", name, value, kept));
     value = kept;
+}
+
+/// A low threshold above its high one would step quality down and up again without end.
+void Order(int& low, int& high, std::string_view lowName, std::string_view highName) {
+    if (low <= high)
+        return;
+    OrbinLog::LogWarning(Tag, fmt::format("{} {} is above {} {}; the two are swapped", lowName, low, highName, high));
+    std::swap(low, high);
 }
 
 } // namespace
@@ -67,7 +76,7 @@ OptimizationConfigData OptimizationConfigData::Sanitized() const {
     }
     Keep(data.maxQualitySteps, 1, std::numeric_limits<int>::max(), 1, "maxQualitySteps");
     Keep(data.renderScaleStep, 0.0f, 1.0f, defaults.renderScaleStep, "renderScaleStep");
-    Keep(data.minRenderScale, 0.0f, 1.0f, defaults.minRenderScale, "minRenderScale");
+    Keep(data.minRenderScale, QualitySettings::MinRenderScale, 1.0f, defaults.minRenderScale, "minRenderScale");
     Keep(data.frameRange, 10, 1000, defaults.frameRange, "frameRange");
     Keep(data.minFramesForEvaluation, 0, std::numeric_limits<int>::max(), 0, "minFramesForEvaluation");
     Keep(data.normalFrameRate, 0, MaxFrameRate, defaults.normalFrameRate, "normalFrameRate");
@@ -75,6 +84,9 @@ OptimizationConfigData OptimizationConfigData::Sanitized() const {
     Keep(data.criticalThermalState, static_cast<int>(ThermalState::Unknown), static_cast<int>(ThermalState::Critical),
          defaults.criticalThermalState, "criticalThermalState");
     Keep(data.lowBatteryThreshold, 0.0f, 1.0f, defaults.lowBatteryThreshold, "lowBatteryThreshold");
+    Order(data.lowFPSThreshold, data.highFPSThreshold, "lowFPSThreshold", "highFPSThreshold");
+    Order(data.lowPowerLowFPSThreshold, data.lowPowerHighFPSThreshold, "lowPowerLowFPSThreshold",
+          "lowPowerHighFPSThreshold");
     return data;
 }
 

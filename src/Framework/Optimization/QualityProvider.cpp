@@ -8,7 +8,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 
 namespace Quorvane::Framework {
 namespace {
@@ -140,9 +139,10 @@ void QualityProvider::ApplyLevel(int level) {
 }
 
 void QualityProvider::ApplyRenderScale(float scale) {
-    // A stored scale that is no number counts as none.
-    _renderScale = std::isnan(scale) ? 1 : std::clamp(scale, 0.0f, 1.0f);
-    _settings.SetRenderScale(_renderScale);
+    // The engine keeps the scale within what it can draw (a stored one that is no number counts as none), and the
+    // scale reported and stored is the one drawn.
+    _settings.SetRenderScale(scale);
+    _renderScale = _settings.RenderScale();
 }
 
 void QualityProvider::Log(std::string_view message) const {

@@ -34,7 +34,7 @@ public:
     /// Game time of the last change of level.
     virtual double LastQualityChangeTime() const = 0;
     virtual bool IsInitialized() const = 0;
-    /// From 0 to 1.
+    /// The scale drawn: from the engine's QualitySettings::MinRenderScale to 1.
     virtual float CurrentRenderScale() const = 0;
     /// The name of a level in force.
     virtual std::string LevelName(int level) const = 0;
@@ -48,7 +48,7 @@ public:
     virtual void DisableAutoQuality() = 0;
     /// Clamped to the levels there are; switches automatic quality off.
     virtual void SetQualityLevel(int level) = 0;
-    /// Clamped to between 0 and 1.
+    /// Clamped to between the engine's floor and 1.
     virtual void SetRenderScale(float scale) = 0;
     virtual bool CanIncreaseQuality() const = 0;
     virtual bool CanDecreaseQuality() const = 0;

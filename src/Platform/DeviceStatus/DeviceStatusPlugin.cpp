@@ -1,5 +1,6 @@
 #include "Platform/DeviceStatus/DeviceStatusPlugin.h"
 
+#include "Engine/Application/Screen.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Injection/Container.h"
 #include "Engine/Time/Clock.h"
@@ -111,6 +112,31 @@ bool IsLowPowerMode(const fs::path& root) {
     return false;
 }
 
+/// Lays the device's insets on the screen once a frame, after the window has measured it. Without insets the screen's
+/// own safe area stands, but insets that went away give the whole screen back once.
+class SafeAreaFeed {
+public:
+    SafeAreaFeed(Runtime& runtime, Screen& screen, std::shared_ptr<const DeviceStatusPlugin> plugin)
+        : _screen(screen), _plugin(std::move(plugin)), _feeding(runtime.OnPhase(Phase::Devices, [this] { Feed(); })) {}
+
+private:
+    void Feed() {
+        const ScreenInsets insets = _plugin->SafeAreaInsets();
+        if (insets == ScreenInsets{} && _applied == ScreenInsets{})
+            return;
+        _applied = insets;
+        const Vector2 size(_screen.Size());
+        const Vector2 min = glm::clamp(Vector2(insets.left, insets.bottom), Vector2(0), size);
+        const Vector2 max = glm::clamp(size - Vector2(insets.right, insets.top), min, size);
+        _screen.SetSafeArea(Rect::Between(min, max));
+    }
+
+    Screen& _screen;
+    std::shared_ptr<const DeviceStatusPlugin> _plugin;
+    ScreenInsets _applied;
+    Subscription _feeding;
+};
+
 } // namespace
 
 DeviceReading ReadSystemDevice(const fs::path& root) {
@@ -135,6 +161,11 @@ void DeviceStatusPlugin::Script(std::optional<DeviceReading> reading) {
     _scripted = reading;
 }
 
+ScreenInsets DeviceStatusPlugin::SafeAreaInsets() const {
+    const std::lock_guard lock(_mutex);
+    return _scripted ? _scripted->safeAreaInsets : ScreenInsets{};
+}
+
 PlatformValue DeviceStatusPlugin::CallStatic(const std::string& method, PlatformArguments arguments) {
     if (!arguments.empty())
         throw PlatformError("NoSuchMethodError", method + " takes no arguments");
@@ -157,6 +188,7 @@ void AddDeviceStatusPlugin(Runtime& runtime, PlatformClasses& classes) {
     if (!clock || dynamic_cast<const SteppedClock*>(clock.get()))
         plugin->Script(DeviceStatusPlugin::Calm);
     classes.Register(DeviceStatusPlugin::ClassName, plugin);
+    runtime.Add<SafeAreaFeed>(runtime, runtime.Get<Screen>(), plugin);
     runtime.Services().BindInstance(std::move(plugin));
 }
 

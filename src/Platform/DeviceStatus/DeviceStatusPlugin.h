@@ -1,5 +1,6 @@
 // The device-status platform class: the system's heat, battery and power-saving mode, in the codes that a phone's
-// system gives them, so that the framework reads every platform alike.
+// system gives them, so that the framework reads every platform alike. It also tells the screen which of its edges a
+// notch or a rounded corner covers; a desktop's screen has no such edges, so its safe area is the whole screen.
 //
 // On Linux it reads the battery of /sys/class/power_supply, the hottest of /sys/class/thermal, and the platform's
 // power profile. What the system does not offer is unknown. Tests script the readings, and under the stepped clock,
@@ -19,6 +20,16 @@ class Runtime;
 
 namespace Quorvane::Platform {
 
+/// Pixels along each edge of the screen that a notch or a rounded corner covers.
+struct ScreenInsets {
+    float left = 0;
+    float right = 0;
+    float top = 0;
+    float bottom = 0;
+
+    bool operator==(const ScreenInsets&) const = default;
+};
+
 struct DeviceReading {
     /// 0 none, 1 light, 2 moderate, 3 severe, 4 critical, 5 emergency, 6 shutdown; -1 unknown.
     int thermalCode = -1;
@@ -27,6 +38,8 @@ struct DeviceReading {
     /// 1 unknown, 2 charging, 3 discharging, 4 not charging, 5 full.
     int batteryCode = 1;
     bool isLowPowerMode = false;
+    /// None on a desktop.
+    ScreenInsets safeAreaInsets;
 };
 
 /// Reads the system below `root`, which is "/" but for tests.
@@ -44,6 +57,8 @@ public:
     DeviceReading Read() const;
     /// Without a reading, the system answers again.
     void Script(std::optional<DeviceReading> reading);
+    /// The scripted insets, else none: a desktop's system has no notch to read.
+    ScreenInsets SafeAreaInsets() const;
 
     /// "Initialize", "GetThermalStatus", "GetBatteryLevel", "GetBatteryStatus" and "IsLowPowerMode", without arguments.
     PlatformValue CallStatic(const std::string& method, PlatformArguments arguments) override;
@@ -55,7 +70,8 @@ private:
 };
 
 /// Registers the class and binds it in the engine's container, where tests find it. Under the stepped clock it
-/// answers Calm until scripted otherwise.
+/// answers Calm until scripted otherwise. At the start of every frame the screen's safe area becomes the screen less
+/// the insets, while there are any.
 void AddDeviceStatusPlugin(Runtime& runtime, PlatformClasses& classes);
 
 } // namespace Quorvane::Platform

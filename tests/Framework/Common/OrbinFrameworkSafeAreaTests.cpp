@@ -6,6 +6,8 @@
 #include "Framework/Logging/OrbinLog.h"
 #include "Support/EngineTest.h"
 
+#include <gmock/gmock.h>
+
 namespace Quorvane::Testing {
 namespace {
 
@@ -35,6 +37,12 @@ protected:
         return panel.Require<RectTransform>();
     }
     std::pair<Vector2, Vector2> Anchors(const RectTransform& panel) { return {panel.AnchorMin(), panel.AnchorMax()}; }
+    /// The Logging lines that reached the engine's log.
+    long Applied() const {
+        return std::ranges::count_if(Logged(), [](const std::string& line) { return line.starts_with(AppliedPrefix); });
+    }
+
+    static constexpr std::string_view AppliedPrefix = "[Orbin/OrbinFrameworkSafeArea]: New safe area applied to ";
 
     std::vector<std::string> lines;
 };
@@ -45,13 +53,14 @@ TEST_F(SafeArea, TheAnchorsFollowTheSafeAreaInTheDirectionsThatConform) {
     EXPECT_EQ(Anchors(Fit()), underTheNotch);
     EXPECT_EQ(Anchors(Fit(R"(, "ConformY": false)")), whole);
     EXPECT_EQ(Anchors(Fit(R"(, "ConformX": false)")), underTheNotch);
-    EXPECT_EQ(lines.front(), "New safe area applied to Panel: x=0, y=0, w=1080, h=2260 on full extents w=1080, h=2340");
+    EXPECT_THAT(Logged(), testing::Contains(std::string(AppliedPrefix) +
+                                            "Panel: x=0, y=0, w=1080, h=2260 on full extents w=1080, h=2340"));
 }
 
 TEST_F(SafeArea, ItAppliesAgainOnlyWhenTheAreaTheSizeOrTheOrientationChanges) {
     RectTransform& panel = Fit();
     RunFrames(5);
-    EXPECT_EQ(lines.size(), 1u) << "nothing changed";
+    EXPECT_EQ(Applied(), 1) << "nothing changed";
 
     Get<Screen>().SetSafeArea({40, 0, 1000, 2260});
     RunFrames();
@@ -61,7 +70,7 @@ TEST_F(SafeArea, ItAppliesAgainOnlyWhenTheAreaTheSizeOrTheOrientationChanges) {
     Get<Screen>().SetSize({2340, 1080});
     Get<Screen>().SetSafeArea({40, 0, 1000, 2260});
     RunFrames();
-    EXPECT_EQ(lines.size(), 3u);
+    EXPECT_EQ(Applied(), 3);
     EXPECT_EQ(Anchors(panel).second, Vector2(1040.0f / 2340, 2260.0f / 1080));
 }
 

@@ -116,6 +116,31 @@ TEST_F(ForceUpdateTest, AForcedUpdateHasNoWayOnButTheStore) {
     EXPECT_EQ(handler.GetActivePopup<ForceUpdatePopup>(), popup);
 }
 
+TEST_F(ForceUpdateTest, AnUpdateThatBecameForcedByARestartComesBackForcedOnTheReusedPopup) {
+    OrbinPopupHandler& handler = SpawnShippedHandler();
+    for (const bool putOff : {true, false}) {
+        SCOPED_TRACE(putOff ? "put off before the restart" : "still showing at the restart");
+        Publish("1.10", true, false);
+        const Task<> first = RunStep(handler);
+        ForceUpdatePopup* popup = handler.GetActivePopup<ForceUpdatePopup>();
+        ASSERT_NE(popup, nullptr);
+        if (putOff)
+            ASSERT_TRUE(Quorvane::Testing::Tap("Later"));
+
+        // A restart disposes the service and runs its step again with the configuration that came since.
+        service->Dispose();
+        Publish("1.10", true, true);
+        const Task<> second = service->PreLoadInitAsync();
+        RunSeconds(0.5);
+        EXPECT_EQ(handler.GetActivePopup<ForceUpdatePopup>(), popup) << "The instance is reused.";
+        EXPECT_EQ(Shown(*popup, "Title"), "Update Required");
+        EXPECT_FALSE(Quorvane::Testing::Tap("Later"));
+        EXPECT_FALSE(second.IsDone());
+        service->Dispose();
+        popup->Close();
+    }
+}
+
 TEST_F(ForceUpdateTest, AForcedUpdateHidesACloseButtonThatItsTemplateHas) {
     Publish("2.0", true, true);
     OrbinPopupHandler& handler = SpawnHandler(R"([{"name": "Update", "components": {"RectTransform": {},

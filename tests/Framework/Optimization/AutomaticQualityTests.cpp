@@ -160,6 +160,24 @@ TEST_F(QualityTest, AStoredRenderScaleThatIsNoNumberCountsAsNone) {
     EXPECT_EQ(Provider().CurrentRenderScale(), 1);
 }
 
+TEST_F(QualityTest, TheReportedRenderScaleIsTheOneTheEngineDraws) {
+    constexpr float Floor = QualitySettings::MinRenderScale;
+    for (const auto& [asked, drawn] :
+         {std::pair{0.0f, Floor}, {0.05f, Floor}, {-3.0f, Floor}, {0.5f, 0.5f}, {4.0f, 1.0f}}) {
+        Provider().SetRenderScale(asked);
+        EXPECT_FLOAT_EQ(Get<QualitySettings>().RenderScale(), drawn) << asked;
+        EXPECT_FLOAT_EQ(Provider().CurrentRenderScale(), drawn) << asked;
+    }
+    Provider().SetRenderScale(0);
+    Restart();
+    EXPECT_FLOAT_EQ(Provider().CurrentRenderScale(), Floor) << "The stored scale is the drawn one.";
+
+    OptimizationConfigData config;
+    config.minRenderScale = 0;
+    EXPECT_FLOAT_EQ(config.Sanitized().minRenderScale, Floor);
+    EXPECT_THAT(lines, testing::Contains("OptimizationService: minRenderScale 0 is out of range; 0.1 is used"));
+}
+
 TEST_F(QualityTest, AnAdjustmentNeedsAnUnbrokenRunOfAgreeingEvaluations) {
     QualityAdjuster& adjuster = Adjuster();
     RunSeconds(11);

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdint>
+#include <limits>
 #include <numeric>
 #include <random>
 
@@ -268,6 +270,17 @@ TEST_F(FpsMonitorTest, TheOverallWorstMedianIsWorkedOutEveryTenFrames) {
     EXPECT_EQ(monitor.GetWorstMedianFps(), 40) << "Ten samples at 60 and ten at 20.";
     monitor.ResetAllCalculators();
     EXPECT_EQ(monitor.GetWorstMedianFps(), FpsMonitor::NoData) << "A reset asks for a new figure at once.";
+}
+
+TEST_F(FpsMonitorTest, TheFramesCountedSinceTheWorstMedianCannotOverflow) {
+    FpsMonitor monitor(Engine().GetTime(), Config(5));
+    EXPECT_EQ(monitor.GetWorstMedianFps(), FpsMonitor::NoData);
+    // More frames than a signed 32-bit count holds; with no context measured they cost little.
+    for (std::int64_t frame = 0; frame <= std::numeric_limits<std::int32_t>::max(); ++frame)
+        monitor.UpdateCalculations();
+    monitor.StartFPSCalculation(gameplay);
+    Frames(monitor, 5, 60);
+    EXPECT_EQ(monitor.GetWorstMedianFps(), 60);
 }
 
 TEST_F(FpsMonitorTest, AnEmptyDecisionContextNameIsRefused) {

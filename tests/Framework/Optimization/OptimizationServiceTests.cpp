@@ -265,6 +265,27 @@ TEST_F(OptimizationServiceTest, RemoteNumbersOutOfRangeAreBroughtIntoItAndTheSer
     EXPECT_TRUE(service.IsReady());
 }
 
+TEST_F(OptimizationServiceTest, ThresholdPairsGivenTheWrongWayRoundAreSwappedSoQualitySettles) {
+    OptimizationConfigData data = Gameplay();
+    data.lowFPSThreshold = 59;
+    data.highFPSThreshold = 45;
+    data.lowPowerLowFPSThreshold = 29;
+    data.lowPowerHighFPSThreshold = 25;
+    OptimizationService& service = Load(data);
+    EXPECT_TRUE(WasLoggedByFramework(
+        "OptimizationService: lowFPSThreshold 59 is above highFPSThreshold 45; the two are swapped"));
+    EXPECT_TRUE(WasLoggedByFramework(
+        "OptimizationService: lowPowerLowFPSThreshold 29 is above lowPowerHighFPSThreshold 25; the two are swapped"));
+
+    int changes = 0;
+    const Subscription counting = service.OnQualityLevelChanged.Subscribe([&](int) { ++changes; });
+    SetFrameRate(50);
+    service.StartFPSCalculation(FPSContext::Create("Gameplay"));
+    RunSeconds(200);
+    EXPECT_EQ(changes, 0) << "50 frames a second lies between 45 and 59.";
+    EXPECT_EQ(Level(), 2);
+}
+
 TEST_F(OptimizationServiceTest, TheServiceInitializesItsProviderAndMeasuresNothingBeforeTheLoad) {
     QualityProvider quality(Get<QualitySettings>(), Get<Preferences>(), Engine().GetTime());
     ShaderVariantLoader loader{OrbinFrameworkSettings()};

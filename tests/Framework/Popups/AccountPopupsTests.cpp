@@ -189,6 +189,20 @@ TEST_F(AccountPopupsTest, AConflictThatCannotBeShownKeepsTheLocalProgress) {
     EXPECT_TRUE(WasLogged("Failed to show ConflictPopup"));
 }
 
+TEST_F(AccountPopupsTest, WithoutAPopupHandlerNothingIsShownAndAConflictKeepsTheLocalProgress) {
+    LoginButtonHandler& button = SpawnButton();
+    GetScene().GetContainer().Resolve<OrbinPopupHandler>().Owner().DestroyImmediately();
+    button.ShowStatusPopup("Signing in", "One moment.");
+    CompletionSource<CloudProgress> choice;
+    button.OnConflict("acc-7", choice);
+    ASSERT_TRUE(choice.IsDone());
+    EXPECT_EQ(choice.Wait().Result(), CloudProgress::Local);
+    EXPECT_EQ(std::ranges::count_if(Logged(),
+                                    [](const std::string& line) { return line.ends_with("_popupHandler is null"); }),
+              2);
+    EXPECT_FALSE(WasLogged("Failed to show ConflictPopup"));
+}
+
 TEST_F(AccountPopupsTest, AProviderButtonWaitsForTheFrameworkUntilItIsDestroyed) {
     LoginButtonHandler& button = SpawnButton();
     button.SetProvider(NetworkProvider::ProviderGoogle);

@@ -1,5 +1,6 @@
 // The device-status class over a made-up system folder: which files it reads, how it turns them into codes, and that
 // files it does not expect give unknown answers rather than trouble.
+#include "Engine/Application/Screen.h"
 #include "Platform/Bridge/PlatformClasses.h"
 #include "Platform/DeviceStatus/DeviceStatusPlugin.h"
 #include "Support/EngineTest.h"
@@ -125,6 +126,26 @@ TEST_F(SteppedDeviceStatusTest, UnderTheSteppedClockTheDeviceIsCalmUntilScripted
     EXPECT_FALSE(classes.CallStatic<bool>(name, "IsLowPowerMode"));
     Get<DeviceStatusPlugin>().Script(DeviceReading{.thermalCode = 5});
     EXPECT_EQ(classes.CallStatic<int>(name, "GetThermalStatus"), 5);
+}
+
+TEST_F(SteppedDeviceStatusTest, TheSafeAreaIsTheWholeScreenUntilANotchIsScripted) {
+    Screen& screen = Get<Screen>();
+    screen.SetSize({1080, 2340});
+    RunFrames();
+    EXPECT_EQ(screen.SafeArea(), (Rect{0, 0, 1080, 2340}));
+
+    DeviceReading notched = DeviceStatusPlugin::Calm;
+    notched.safeAreaInsets = {.left = 10, .right = 20, .top = 80, .bottom = 40};
+    Get<DeviceStatusPlugin>().Script(notched);
+    RunFrames();
+    EXPECT_EQ(screen.SafeArea(), (Rect{10, 40, 1050, 2220}));
+    screen.SetSize({2340, 1080}); // Turned: the window measures the screen anew.
+    RunFrames();
+    EXPECT_EQ(screen.SafeArea(), (Rect{10, 40, 2310, 960}));
+
+    Get<DeviceStatusPlugin>().Script(DeviceStatusPlugin::Calm);
+    RunFrames();
+    EXPECT_EQ(screen.SafeArea(), (Rect{0, 0, 2340, 1080}));
 }
 
 } // namespace

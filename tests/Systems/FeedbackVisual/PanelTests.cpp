@@ -1,6 +1,7 @@
 #include "ApplicationContext/Contracts/IHapticService.h"
 #include "ApplicationContext/Contracts/IPanelService.h"
 #include "ApplicationContext/Contracts/ISoundService.h"
+#include "Engine/Application/Screen.h"
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Scene/SceneObject.h"
@@ -10,6 +11,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "GameSupport/GameTest.h"
+#include "Platform/DeviceStatus/DeviceStatusPlugin.h"
 #include "Support/Touches.h"
 #include "Systems/Core/GameSystem/GamePanels.h"
 #include "Systems/FeedbackVisual/FloatingSystem/FloatingEffects.h"
@@ -168,6 +170,31 @@ TEST_F(Panels, TheSettingsGearUnfoldsItsMenuAndFoldsItAgainByItself) {
     ASSERT_TRUE(Tap("Gear"));
     RunSeconds(1.5);
     EXPECT_EQ(menu.SizeDelta(), Vector2(128, 256)) << "The fold that the first unfolding put off is not heard.";
+}
+
+TEST_F(Panels, UnderANotchThePanelsKeepToTheSafeAreaAndOnTheDesktopFillTheScreen) {
+    Get<Screen>().SetSize({1080, 2340});
+    Platform::DeviceReading notched = Platform::DeviceStatusPlugin::Calm;
+    notched.safeAreaInsets = {.top = 80, .bottom = 40};
+    Get<Platform::DeviceStatusPlugin>().Script(notched);
+    Finish(Service().Appear<HomePanel>());
+    RunFrames(2);
+    const HomePanel& home = *Service().TryGet<HomePanel>();
+    const auto onScreen = [&home](int corner) {
+        return home.GetCanvas().WorldToScreen(home.GetRectTransform().WorldCorners()[corner]);
+    };
+    // A banner's strip at the bottom is kept as well.
+    const float inset = Get<Screen>().BottomInset();
+    EXPECT_NEAR(onScreen(0).x, 0, 0.5);
+    EXPECT_NEAR(onScreen(0).y, std::max(40.0f, inset), 0.5);
+    EXPECT_NEAR(onScreen(2).x, 1080, 0.5);
+    EXPECT_NEAR(onScreen(2).y, 2260, 0.5);
+    EXPECT_TRUE(WasLogged("New safe area applied to Canvas: x=0, y=40, w=1080, h=2220 on full extents w=1080, h=2340"));
+
+    Get<Platform::DeviceStatusPlugin>().Script(Platform::DeviceStatusPlugin::Calm);
+    RunFrames(2);
+    EXPECT_NEAR(onScreen(0).y, inset, 0.5);
+    EXPECT_NEAR(onScreen(2).y, 2340, 0.5);
 }
 
 using Effects = Panels;

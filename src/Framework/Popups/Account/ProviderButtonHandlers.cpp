@@ -58,9 +58,18 @@ void BaseProviderButtonHandler::UpdateDisplay() {
 }
 
 void BaseProviderButtonHandler::ShowStatusPopup(std::string title, std::string message) {
-    _popupHandler->CloseAllPopups();
-    if (auto* popup = _popupHandler->Show<AuthenticationStatusPopup>(0))
+    OrbinPopupHandler* handler = AvailablePopupHandler();
+    if (!handler)
+        return;
+    handler->CloseAllPopups();
+    if (auto* popup = handler->Show<AuthenticationStatusPopup>(0))
         popup->Initialize(std::move(title), std::move(message), {});
+}
+
+OrbinPopupHandler* BaseProviderButtonHandler::AvailablePopupHandler() const {
+    if (!_popupHandler)
+        OrbinLog::LogError(Tag, "_popupHandler is null");
+    return _popupHandler.Get();
 }
 
 Task<> BaseProviderButtonHandler::WaitForGateway(CancellationToken token) {
@@ -96,13 +105,14 @@ void LoginButtonHandler::SetProvider(NetworkProvider provider) {
 }
 
 void LoginButtonHandler::OnConflict(std::string conflictingAccountId, CompletionSource<CloudProgress> choice) {
-    OrbinPopupHandler& handler = PopupHandler();
-    handler.CloseAllPopups();
-    if (auto* popup = handler.Show<ConflictPopup>(0)) {
-        popup->Initialize(std::move(conflictingAccountId), std::move(choice));
-        return;
+    if (OrbinPopupHandler* handler = AvailablePopupHandler()) {
+        handler->CloseAllPopups();
+        if (auto* popup = handler->Show<ConflictPopup>(0)) {
+            popup->Initialize(std::move(conflictingAccountId), std::move(choice));
+            return;
+        }
+        OrbinLog::LogError(Tag, "Failed to show ConflictPopup");
     }
-    OrbinLog::LogError(Tag, "Failed to show ConflictPopup");
     choice.TrySetResult(CloudProgress::Local);
 }
 

@@ -32,7 +32,7 @@ public:
     virtual void SetProvider(NetworkProvider provider);
     NetworkProvider Provider() const { return _provider; }
 
-    /// Closes every popup and shows the status popup with these texts.
+    /// Closes every popup and shows the status popup with these texts. Without a popup handler it only logs.
     void ShowStatusPopup(std::string title, std::string message);
     /// Cancels what used the current token, and gives a new one.
     CancellationToken RefreshToken() { return _cancellation.Renew(); }
@@ -45,7 +45,8 @@ protected:
     void UpdateDisplay();
 
     IOrbinFrameworkGateway& Gateway() const { return *_gateway; }
-    OrbinPopupHandler& PopupHandler() const { return *_popupHandler; }
+    /// Null, after logging it, once the popup handler is gone with its canvas.
+    OrbinPopupHandler* AvailablePopupHandler() const;
     CancellationToken Token() const { return _cancellation.Token(); }
     /// Waits, a frame at a time, until the framework is ready.
     Task<> WaitForGateway(CancellationToken token);
