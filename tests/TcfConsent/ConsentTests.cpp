@@ -18,6 +18,14 @@ constexpr int NotRequired = 1;
 constexpr int Required = 2;
 constexpr int Obtained = 3;
 
+/// As the TCF consent service's Dispose just after a dialog: cancels the dialog's caller and lets the consent go, in
+/// the call that ends the dialog.
+Task<> CancelAndLetGoAfter(Task<Result> dialog, CancellationSource caller, std::shared_ptr<IConsent> consent) {
+    static_cast<void>(co_await std::move(dialog));
+    caller.Cancel();
+    consent.reset();
+}
+
 class ConsentBridge : public Testing::TcfConsentTest {
 protected:
     /// Runs frames until the platform has been asked, or the task is done.
@@ -165,6 +173,23 @@ TEST_F(ConsentBridge, ADialogShowsAndIsDismissedThenItsDataIsBackedUp) {
     const Json upload = ParseJson(backend.Received("player/consents/tcf").back().body);
     EXPECT_EQ(upload.at("answer"), "yes");
     EXPECT_EQ(upload.at("properties"), Json({{"tcdata", R"({"stored":1})"}, {"tcstring", TcString(16504920000)}}));
+}
+
+TEST_F(ConsentBridge, AConsentLetGoAsItsDialogEndsStillBacksItsDataUpAndThenGoes) {
+    MakeConsent();
+    Initialize();
+    platform.SetTcfString(TcString(16504920000));
+    const std::weak_ptr<IConsent> made = consent;
+    const CancellationSource caller;
+    Task<Result> dialog = consent->ShowDialogAsync(false, caller.Token());
+    ASSERT_TRUE(RunUntilAsked(dialog));
+    const Task<> ended = CancelAndLetGoAfter(std::move(dialog), caller, std::exchange(consent, nullptr));
+    platform.Answer(FakeConsentPlatform::ShowThen(FakeConsentPlatform::Succeed(Obtained)));
+    ASSERT_TRUE(RunUntil([&] { return ended.IsDone(); }));
+
+    EXPECT_TRUE(RunUntil([&] { return TimesLogged("Successfully uploaded TCF consents backup") == 1; }));
+    EXPECT_THAT(backend.Received("player/consents/tcf"), testing::SizeIs(1));
+    EXPECT_TRUE(made.expired());
 }
 
 TEST_F(ConsentBridge, AFailedDialogIsDismissedWithThePlatformsCodeAndNothingIsBackedUp) {

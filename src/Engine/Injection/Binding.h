@@ -61,7 +61,8 @@ struct Contract {
 
 class Binding {
 public:
-    /// A new instance for every consumer. The container owns them all.
+    /// A new instance for every consumer. The container owns those that it injects or resolves, until it ends;
+    /// Container::ResolveTransient leaves one to its caller.
     Binding& Transient() {
         _transient = true;
         return *this;

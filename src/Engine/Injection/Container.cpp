@@ -150,7 +150,18 @@ Injector::Found Container::Provide(Binding& binding, std::string_view contract) 
     return binding._single.pointer ? found(binding._single) : found(binding._container->Build(binding));
 }
 
-Detail::Instance Container::Build(Binding& binding) {
+Injector::Made Container::MakeTransient(std::string_view contract, std::string_view id) {
+    Binding* binding = Choose(contract, id, nullptr);
+    if (!binding)
+        Fail(fmt::format("Nothing is bound to {}", contract), nullptr);
+    if (!binding->_transient || !binding->_inject)
+        Fail(fmt::format("{} is not bound as a transient that the container builds", contract), nullptr);
+    const Detail::Instance instance = binding->_container->Build(*binding, false);
+    const auto cast = std::ranges::find(binding->_contracts, contract, &Detail::Contract::name)->cast;
+    return {cast(instance.pointer), instance.owner};
+}
+
+Detail::Instance Container::Build(Binding& binding, bool kept) {
     if (!IsAlive())
         throw DisposedError("The container has been disposed.");
     if (binding._building)
@@ -169,11 +180,12 @@ Detail::Instance Container::Build(Binding& binding) {
         if (!binding._transient)
             binding._single = instance;
         if (instance.owner) {
-            _built.push_back({instance, binding._order});
+            if (kept)
+                _built.push_back({instance, binding._order});
             binding._inject(instance.pointer, injector);
         }
     }
-    if (instance.tickable)
+    if (instance.tickable && kept)
         _tickables.push_back(instance.tickable);
     if (instance.initializable && _started)
         instance.initializable->Initialize();

@@ -80,6 +80,16 @@ public:
         return Injector(*this, nullptr).TryGet<T>(id);
     }
 
+    /// A new instance of T's transient binding for the caller to own. The container keeps nothing of it, so it goes
+    /// when its last owner lets it go; it is initialized as anything built after the start is, but neither ticked
+    /// nor disposed. A binding that is not transient, or whose instances have another owner, is an
+    /// InvalidOperationError.
+    template <class T>
+    std::shared_ptr<T> ResolveTransient(std::string_view id = {}) {
+        const Injector::Made made = MakeTransient(TypeName<std::remove_const_t<T>>(), id);
+        return std::shared_ptr<T>(made.owner, static_cast<T*>(made.pointer));
+    }
+
     template <class T>
     std::vector<T*> ResolveAll() {
         return Injector(*this, nullptr).All<T>();
@@ -146,7 +156,9 @@ private:
     std::vector<Binding*> Matches(std::string_view contract, std::string_view id, const std::type_info* consumer) const;
     Binding* Choose(std::string_view contract, std::string_view id, const std::type_info* consumer) const;
     Injector::Found Provide(Binding& binding, std::string_view contract);
-    Detail::Instance Build(Binding& binding);
+    Injector::Made MakeTransient(std::string_view contract, std::string_view id);
+    /// What is not `kept` is left to the caller: the container neither owns, ticks nor disposes it.
+    Detail::Instance Build(Binding& binding, bool kept = true);
     std::vector<Built> InBindingOrder() const;
 
     Container* _parent;

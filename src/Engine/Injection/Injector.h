@@ -58,6 +58,12 @@ public:
         const Object* keeper = nullptr;
     };
 
+    /// An instance that the container built for its caller to own.
+    struct Made {
+        void* pointer = nullptr;
+        std::shared_ptr<void> owner;
+    };
+
 private:
     template <class T>
     static constexpr std::string_view NameOf() {

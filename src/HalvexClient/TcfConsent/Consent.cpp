@@ -197,8 +197,8 @@ void Consent::OnSuccess(const Handle<Operation>& target, Status status) {
     if (!target)
         return;
     ConsentsHelper::RecordDialogAnalytics(isOptionsDialog, false, true, status);
-    if (target->owner.KeepsBackups())
-        target->owner.BackUpInBackground(target->linked).Detach();
+    if (std::shared_ptr<Consent> self = target->owner.weak_from_this().lock(); self && self->KeepsBackups())
+        BackUpInBackground(std::move(self)).Detach();
     Complete(target, Result::Success(), status);
 }
 
@@ -228,8 +228,8 @@ void Consent::Complete(const Handle<Operation>& target, Result result, Status st
         consent->NotifyStatus(status);
 }
 
-Task<> Consent::BackUpInBackground(CancellationSource linked) {
-    co_await _helper->SyncTcfDataAsync(linked.Token());
+Task<> Consent::BackUpInBackground(std::shared_ptr<Consent> self) {
+    co_await self->_helper->SyncTcfDataAsync(self->_cancellation.Token());
 }
 
 bool Consent::IsDebug() const {

@@ -10,7 +10,7 @@
 
 namespace Quorvane::Veltra::Halvex::TcfConsent {
 
-class Consent final : public Object, public IConsent {
+class Consent final : public Object, public IConsent, public std::enable_shared_from_this<Consent> {
 public:
     /// On the main thread. `classes` outlives the consent.
     Consent(std::shared_ptr<Session> session, const Platform::PlatformClasses& classes);
@@ -45,7 +45,9 @@ private:
     static void OnError(const Handle<Operation>& target, Status status, ErrorCode code, const std::string& message);
     static void Complete(const Handle<Operation>& target, Result result, Status status);
 
-    Task<> BackUpInBackground(CancellationSource linked);
+    /// The consent's own work once a dialog has succeeded: it keeps the consent until it ends, and only Dispose cuts
+    /// it short, so that a caller who cancels or lets the consent go as the dialog ends does not lose the backup.
+    static Task<> BackUpInBackground(std::shared_ptr<Consent> self);
     bool IsDebug() const;
     bool KeepsBackups() const;
 

@@ -122,7 +122,7 @@ ConsentStatus DesktopConsent::Status() const {
 
 bool DesktopConsent::IsOptionsDialogRequired() const {
     const std::lock_guard lock(_mutex);
-    return _record.has_value();
+    return CountingLocked() != nullptr;
 }
 
 void DesktopConsent::SetDebugSettings(bool isChild, bool isConsentLocation, bool clearData) {
@@ -143,17 +143,20 @@ void DesktopConsent::ClearDebugSettings() {
 
 std::string DesktopConsent::TcString() const {
     const std::lock_guard lock(_mutex);
-    return _record ? _record->tcString : "";
+    const ConsentRecord* record = CountingLocked();
+    return record ? record->tcString : "";
 }
 
 std::string DesktopConsent::AdditionalConsents() const {
     const std::lock_guard lock(_mutex);
-    return _record ? _record->additionalConsents : "";
+    const ConsentRecord* record = CountingLocked();
+    return record ? record->additionalConsents : "";
 }
 
 std::string DesktopConsent::ExportBackup() const {
     const std::lock_guard lock(_mutex);
-    return ToConsentJson(_record);
+    const ConsentRecord* record = CountingLocked();
+    return ToConsentJson(record ? std::optional(*record) : std::nullopt);
 }
 
 void DesktopConsent::ImportBackup(const std::string& backup) {
@@ -193,22 +196,17 @@ void DesktopConsent::Work(const std::stop_token& stop) {
 }
 
 void DesktopConsent::RunInitialize(bool isChild, const std::shared_ptr<PlatformProxy>& listener) {
-    bool dropped = false;
+    bool setAside = false;
     ConsentStatus status{};
     {
         const std::lock_guard lock(_mutex);
         _initialized = true;
         _isChild = isChild;
-        if (_record && AllowsPersonalisedAds(*_record) && IsChildLocked()) {
-            _record.reset();
-            dropped = true;
-        }
+        setAside = _record && !CountingLocked();
         status = StatusLocked();
     }
-    if (dropped) {
+    if (setAside)
         LogInformation("A child is asked again: an adult's choice that allowed personalised ads does not count.");
-        Persist();
-    }
     LogInformation(fmt::format("Initialized with status {}.", static_cast<int>(status)));
     Call(listener, "onSuccess", {static_cast<int>(status)});
 }
@@ -224,8 +222,8 @@ void DesktopConsent::RunShowDialog(bool isOptionsDialog, const std::shared_ptr<P
         const std::lock_guard lock(_mutex);
         refusal = RefusalLocked(isOptionsDialog);
         request.isChild = IsChildLocked();
-        if (_record)
-            request.accepted = _record->accepted;
+        if (const ConsentRecord* record = CountingLocked())
+            request.accepted = record->accepted;
     }
     if (refusal)
         return Answer(listener, refusal->first, std::move(refusal->second));
@@ -281,7 +279,7 @@ void DesktopConsent::Persist() {
 ConsentStatus DesktopConsent::StatusLocked() const {
     if (!_initialized)
         return ConsentStatus::Unknown;
-    if (_record)
+    if (CountingLocked())
         return ConsentStatus::Obtained;
     return !_debug || _debug->isConsentLocation ? ConsentStatus::Required : ConsentStatus::NotRequired;
 }
@@ -290,10 +288,16 @@ bool DesktopConsent::IsChildLocked() const {
     return _debug ? _debug->isChild : _initialized && _isChild;
 }
 
+const ConsentRecord* DesktopConsent::CountingLocked() const {
+    if (!_record || (AllowsPersonalisedAds(*_record) && IsChildLocked()))
+        return nullptr;
+    return &*_record;
+}
+
 std::optional<DesktopConsent::Refusal> DesktopConsent::RefusalLocked(bool isOptionsDialog) const {
     if (!_initialized)
         return Refusal(ConsentError::NotInitialized, "Consent has not been initialized.");
-    if (isOptionsDialog && !_record)
+    if (isOptionsDialog && !CountingLocked())
         return Refusal(ConsentError::DialogNotRequired, "There is no choice to change yet.");
     if (!isOptionsDialog && StatusLocked() == ConsentStatus::NotRequired)
         return Refusal(ConsentError::DialogNotRequired, "Consent is not required outside a consent location.");

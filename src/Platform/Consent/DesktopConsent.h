@@ -6,14 +6,16 @@
 // file. No lock is held while a listener is called, so a listener may wait for the main thread. Destroying the
 // platform stops the worker, answers what is pending with DialogNotAvailable, and waits for it to end.
 //
-// Status: Unknown before the first initialisation has been answered; then Obtained while a choice is kept, else
+// Status: Unknown before the first initialisation has been answered; then Obtained while a choice counts, else
 // Required in a consent location (the desktop counts as one unless the debug settings say otherwise), else
 // NotRequired.
 //
 // Children: the child flag of `initialize` (or of the debug settings, while they are set) shows the dialog for young
 // players, and whatever a child presses, personalised ads and content stay rejected. A choice made by an adult that
-// accepted them no longer counts once the player is known to be a child: it is dropped, and the child is asked again;
-// nor is a backup that allows them restored for a child.
+// accepted them does not count while the player is taken for a child: the child is asked again, and is told of no
+// choice. It is set aside, not erased, since a start that could not load the player's consents takes the player for
+// a child too; it counts again at the next start as an adult, unless the child's own answer has replaced it. Nor is a
+// backup that allows them restored for a child.
 //
 // Errors of onError: NotInitialized for a dialog before the first initialisation, DialogNotRequired (below),
 // DialogAlreadyShowing, and DialogNotAvailable when the engine has no dialogs to show or ends before the answer.
@@ -96,6 +98,8 @@ private:
 
     ConsentStatus StatusLocked() const;
     bool IsChildLocked() const;
+    /// The kept choice, unless it is set aside for a child.
+    const ConsentRecord* CountingLocked() const;
     using Refusal = std::pair<ConsentError, std::string>;
     /// Why a dialog cannot be shown now, if it cannot.
     std::optional<Refusal> RefusalLocked(bool isOptionsDialog) const;

@@ -92,6 +92,30 @@ TEST(Container, RunsHooksInTheOrderOfTheBindingsAndEmptiesHandlesAtItsEnd) {
     EXPECT_THROW(late->Name(), DisposedError);
 }
 
+TEST(Container, LeavesATransientThatItResolvesForItsCallerToTheCaller) {
+    Trace trace;
+    Container container;
+    container.BindInstance(trace);
+    container.Bind<Step<'t'>, IStep>().Transient();
+    container.Bind<Step<'a'>, Step<'a'>>();
+    container.Start();
+
+    std::shared_ptr<IStep> step = container.ResolveTransient<IStep>();
+    EXPECT_EQ(step->Name(), 't');
+    const std::weak_ptr<IStep> made = step;
+    step.reset();
+    EXPECT_TRUE(made.expired());
+    container.Tick();
+    container.Dispose();
+    EXPECT_EQ(trace.text, "+a+t.a-a") << "Initialized, and never ticked or disposed by the container.";
+
+    Container other;
+    other.BindInstance(trace);
+    other.Bind<Step<'a'>, IStep>();
+    EXPECT_THAT([&] { other.ResolveTransient<IStep>(); },
+                ThrowsMessage<InvalidOperationError>(HasSubstr("not bound as a transient")));
+}
+
 TEST(Container, NamesTheChainOfAMissingAmbiguousOrCyclicBinding) {
     Container container;
     container.Bind<Hen>();

@@ -231,6 +231,24 @@ TEST_F(DesktopConsentTest, AChildNeverAllowsPersonalisedAds) {
     EXPECT_EQ(DecodeTcString(Inspect("getTcfString")).purposesConsent, (std::set<int>{1, 2, 7, 8, 9, 10, 11}));
 }
 
+TEST_F(DesktopConsentTest, AStartAsAChildSetsAnAdultsAcceptanceAsideWithoutErasingIt) {
+    Initialize();
+    Choose(false, "Accept all");
+    const std::string adult = Inspect("getTcfString");
+
+    // A start whose consents could not be loaded initialises as for a child.
+    Restart(WithData(data.Path()));
+    EXPECT_EQ(Initialize(true), Required);
+    EXPECT_EQ(Inspect("getTcfString"), "");
+    EXPECT_EQ(Inspect("getAdditionalConsentsString"), "");
+    EXPECT_EQ(Inspect("exportBackup"), ToConsentJson(std::nullopt));
+    EXPECT_FALSE(Get<PlatformClasses>().CallStatic<bool>(ConsentClass, "isOptionsDialogRequired"));
+
+    Restart(WithData(data.Path()));
+    EXPECT_EQ(Initialize(), Obtained) << "The device still has the adult's answer.";
+    EXPECT_EQ(Inspect("getTcfString"), adult);
+}
+
 TEST_F(DesktopConsentTest, TheStatusFollowsTheChoiceAndTheLocation) {
     EXPECT_EQ(Initialize(), Required);
     Choose(false, "Reject all");

@@ -1,7 +1,9 @@
-// How a privacy flow gets a fresh adapter for every dialog it shows, and a backend object that lives until disposed.
+// How a privacy flow gets a fresh adapter for every dialog it shows and lets it go again, and a backend object that
+// lives until disposed.
 #pragma once
 
 #include <memory>
+#include <utility>
 
 namespace Quorvane {
 class Container;
@@ -32,6 +34,26 @@ public:
 private:
     IConsentsService& _consents;
     Container& _container;
+};
+
+/// Frees a dialog's adapter at the start of the next frame.
+void ReleaseNextFrame(std::shared_ptr<const void> adapter);
+
+/// Holds the adapter of the dialog that a flow shows, and lets it go at the start of the next frame rather than
+/// when the flow leaves its scope: a dialog ends its flow from inside its own callback, which freeing it at once
+/// would pull from under it.
+template <class Adapter>
+class HeldDialog {
+public:
+    explicit HeldDialog(std::shared_ptr<Adapter> adapter) : _adapter(std::move(adapter)) {}
+    HeldDialog(const HeldDialog&) = delete;
+    HeldDialog& operator=(const HeldDialog&) = delete;
+    ~HeldDialog() { ReleaseNextFrame(std::move(_adapter)); }
+
+    Adapter* operator->() const { return _adapter.get(); }
+
+private:
+    std::shared_ptr<Adapter> _adapter;
 };
 
 template <class Provided>

@@ -1,8 +1,11 @@
 // The consents service: nothing without a live session, and an answer only to a consent that was fetched.
+#include "Framework/Common/Globalization.h"
 #include "Framework/Configs/OrbinFrameworkConfigs.h"
+#include "Framework/Halvex/Privacy/Consents/ConsentsService.h"
 #include "Framework/Halvex/Privacy/PrivacyServices.h"
 #include "Framework/Halvex/Privacy/PrivacyTest.h"
 #include "Framework/Halvex/Session/ISessionAdapter.h"
+#include "Framework/Logging/DebugAdapter.h"
 #include "Framework/Providers/IHalvexHandlerProvider.h"
 #include "Framework/Providers/ISessionProvider.h"
 #include "HalvexClient/Consents/ConsentsRecords.h"
@@ -14,8 +17,23 @@ namespace Quorvane::Framework {
 namespace {
 
 using Veltra::Halvex::ConsentsAnswer;
+using Veltra::Halvex::ConsentsConsent;
 
 using ConsentsService = PrivacyTest;
+
+/// Fails to write its own warnings of a missing object, as a logger that has lost its output would.
+class BrokenLog final : public IDebugAdapter {
+public:
+    void Log(std::string_view, std::string_view) override {}
+    void LogWarning(std::string_view, std::string_view message) override {
+        if (message.starts_with("Cannot ") || message.starts_with("Failed to create"))
+            throw InvalidOperationError("The log is gone.");
+        lines.emplace_back(message);
+    }
+    void LogError(std::string_view, std::string_view message) override { lines.emplace_back(message); }
+
+    std::vector<std::string> lines;
+};
 
 TEST_F(ConsentsService, WithoutASessionEveryOperationWarnsAndSendsNothing) {
     Finish(Consents().StartAsync());
@@ -37,6 +55,37 @@ TEST_F(ConsentsService, WithoutASessionEveryOperationWarnsAndSendsNothing) {
     EXPECT_EQ(TimesHeard("Cannot set player age: Halvex consents object is null"), 1);
     EXPECT_FALSE(Consents().IsAgeCheckRequired());
     EXPECT_TRUE(backend.Received().empty());
+}
+
+TEST_F(ConsentsService, WhatEscapesAnOperationIsLoggedAndNeverReachesTheCaller) {
+    BrokenLog log;
+    Framework::ConsentsService consents(Service<ISessionProvider>(), Service<ICultureInfo>(), log,
+                                        Service<OrbinFrameworkConfigs>());
+    Task<> start = consents.StartAsync();
+    ASSERT_TRUE(start.IsDone());
+    EXPECT_NO_THROW(start.Result());
+    std::optional<ConsentsConsent> consent;
+    EXPECT_NO_THROW(consent = consents.GetConsent("tos"));
+    EXPECT_FALSE(consent);
+    Task<> refresh = consents.RefreshAsync();
+    ASSERT_TRUE(refresh.IsDone());
+    EXPECT_NO_THROW(refresh.Result());
+    EXPECT_THAT(log.lines, testing::IsSupersetOf({"Error starting consents service: The log is gone.",
+                                                  "Error getting consent: The log is gone.",
+                                                  "Error refreshing consents: The log is gone."}));
+}
+
+TEST_F(ConsentsService, ALookUpAfterTheSessionHasEndedAnswersFromTheFetchedList) {
+    LogIn();
+    Finish(Consents().StartAsync());
+    const std::shared_ptr<Veltra::Halvex::Session> session = Service<ISessionProvider>().Get()->GetAdapter();
+    Service<IHalvexHandlerProvider>().Reload();
+    ASSERT_FALSE(session->IsAlive());
+
+    const std::optional<ConsentsConsent> terms = Consents().GetConsent("tos");
+    ASSERT_TRUE(terms);
+    EXPECT_EQ(terms->version, "1");
+    EXPECT_EQ(TimesHeard("Cannot get consent"), 0);
 }
 
 TEST_F(ConsentsService, AnAnswerNeedsAFetchAndSendsTheVersionThatWasFetched) {

@@ -3,6 +3,7 @@
 #include "Framework/Halvex/Privacy/PrivacyServices.h"
 #include "Framework/Halvex/Privacy/PrivacyTest.h"
 #include "Framework/Providers/IPrivacyProvider.h"
+#include "Framework/Startup/IOrbinFrameworkInitializable.h"
 #include "HalvexClient/Privacy/ErasureDialog.h"
 
 #include <gmock/gmock.h>
@@ -56,6 +57,22 @@ TEST_F(Erasure, ADoneErasureCountsAsRequestedButFailsTheStartUpCheckWithoutAnAle
     }
     EXPECT_FALSE(ShowsDialog());
     EXPECT_EQ(Cancellations(), 0u);
+}
+
+TEST_F(Erasure, AReadAndARequestUnderWayWhenTheFrameworkRestartsEndCancelled) {
+    LogIn();
+    backend.AddFault("erasure", {.silent = true});
+    Task<bool> reading = Privacy().IsErasureRequested();
+    Task<std::shared_ptr<IErasureAdapter>> requesting = Privacy().RequestErasureAsync();
+    ASSERT_TRUE(RunUntil([&] { return backend.Received("erasure").size() == 2; }));
+
+    dynamic_cast<IOrbinFrameworkDisposable&>(Privacy()).Dispose();
+    backend.ClearFaults();
+    ASSERT_TRUE(reading.IsDone());
+    ASSERT_TRUE(requesting.IsDone());
+    EXPECT_THROW(reading.Result(), CancelledError);
+    EXPECT_THROW(requesting.Result(), CancelledError);
+    EXPECT_FALSE(ShowsDialog());
 }
 
 } // namespace

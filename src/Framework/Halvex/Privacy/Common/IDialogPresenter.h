@@ -1,8 +1,9 @@
-// The game's own privacy dialogs, as the flows that show them see them. The game binds the presenters; every resolve
-// makes a new presenter with a new dialog.
+// The game's own privacy dialogs, as the flows that show them see them. The game binds the presenters as transient;
+// every resolve makes a new presenter with a new dialog.
 #pragma once
 
 #include "Engine/Tasks/Task.h"
+#include "Framework/Halvex/Common/DialogAdapterFactoryBase.h"
 
 namespace Quorvane::Framework {
 
@@ -13,6 +14,13 @@ public:
     /// Shows the dialog and ends with the player's answer, once it has gone.
     virtual Task<Result> ShowWithResultAsync() = 0;
 };
+
+/// Shows the dialog of a presenter that nobody else keeps, and lets the presenter go once the dialog is over.
+template <class Result>
+Task<Result> ShowOnce(std::shared_ptr<IDialogPresenter<Result>> presenter) {
+    const HeldDialog held(std::move(presenter));
+    co_return co_await held->ShowWithResultAsync();
+}
 
 /// The age, in years.
 class IAgeCheckPresenter : public IDialogPresenter<int> {};

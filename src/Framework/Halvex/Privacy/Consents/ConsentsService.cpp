@@ -79,25 +79,33 @@ Task<> ConsentsService::Await(CompletionSource<bool> done) {
 }
 
 Task<> ConsentsService::StartAsync() {
-    Hold(CreateConsents());
-    if (!_consents) {
-        Warn("Failed to create consents object during startup");
-        co_return;
-    }
     try {
-        // A fetch that answers later still fills the list.
-        co_await WithTimeout(RefreshAsync(), StartTimeout);
-    } catch (const TimeoutError&) {
-        Warn("Timeout while refreshing consents during startup");
+        Hold(CreateConsents());
+        if (!_consents) {
+            Warn("Failed to create consents object during startup");
+            co_return;
+        }
+        try {
+            // A fetch that answers later still fills the list.
+            co_await WithTimeout(RefreshAsync(), StartTimeout);
+        } catch (const TimeoutError&) {
+            Warn("Timeout while refreshing consents during startup");
+        } catch (const std::exception& error) {
+            Warn(std::string("Error refreshing consents during startup: ") + error.what());
+        }
     } catch (const std::exception& error) {
-        Warn(std::string("Error refreshing consents during startup: ") + error.what());
+        Fail(std::string("Error starting consents service: ") + error.what());
     }
 }
 
 Task<> ConsentsService::RefreshAsync() {
-    const CompletionSource<bool> done;
-    Refresh([done] { done.TrySetResult(true); }, [done] { done.TrySetResult(false); });
-    co_await Await(done);
+    try {
+        const CompletionSource<bool> done;
+        Refresh([done] { done.TrySetResult(true); }, [done] { done.TrySetResult(false); });
+        co_await Await(done);
+    } catch (const std::exception& error) {
+        Warn(std::string("Error refreshing consents: ") + error.what());
+    }
 }
 
 void ConsentsService::Refresh(std::function<void()> onSuccess, std::function<void()> onFailed) {
@@ -133,12 +141,18 @@ bool ConsentsService::IsAgeCheckRequired() {
 }
 
 std::optional<ConsentsService::Consent> ConsentsService::GetConsent(const std::string& consentId) {
-    if (!Held()) {
-        Warn("Cannot get consent: Halvex consents object is null");
+    try {
+        // The list is read, not asked for: an object whose session has ended since serves as well.
+        if (!_consents && !Held()) {
+            Warn("Cannot get consent: Halvex consents object is null");
+            return std::nullopt;
+        }
+        const auto found = std::ranges::find(_cache, consentId, &Consent::id);
+        return found == _cache.end() ? std::nullopt : std::optional(*found);
+    } catch (const std::exception& error) {
+        Fail(std::string("Error getting consent: ") + error.what());
         return std::nullopt;
     }
-    const auto found = std::ranges::find(_cache, consentId, &Consent::id);
-    return found == _cache.end() ? std::nullopt : std::optional(*found);
 }
 
 Task<> ConsentsService::UpdateAnswerAsync(std::string consentId, Answer answer) {

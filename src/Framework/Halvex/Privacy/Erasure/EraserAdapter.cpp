@@ -28,15 +28,20 @@ Task<> EraserExtensions::CancelErasureAsync(Eraser& eraser) {
 }
 
 Task<std::shared_ptr<IErasureAdapter>> EraserAdapter::RequestErasureAsync() {
-    return Adapted(EraserExtensions::RequestErasureAsync(*_eraser));
+    return Adapted(WithCancellation(EraserExtensions::RequestErasureAsync(*_eraser), _disposal.Token()));
 }
 
 Task<std::shared_ptr<IErasureAdapter>> EraserAdapter::GetErasureStateAsync() {
-    return Adapted(EraserExtensions::GetErasureStateAsync(*_eraser));
+    return Adapted(WithCancellation(EraserExtensions::GetErasureStateAsync(*_eraser), _disposal.Token()));
 }
 
 void EraserAdapter::CancelErasureAsync() {
     _eraser->CancelErasure([] {}, [](Eraser::ErrorCode, const std::string&) {});
+}
+
+void EraserAdapter::Dispose() {
+    _eraser->Dispose();
+    _disposal.Cancel();
 }
 
 std::shared_ptr<IEraserAdapter> EraserProvider::CreateAdapter(std::shared_ptr<Halvex::Session> session) {

@@ -2,6 +2,7 @@
 // for the erasure service.
 #pragma once
 
+#include "Engine/Tasks/Cancellation.h"
 #include "Framework/Halvex/Privacy/Common/ProviderBase.h"
 #include "Framework/Halvex/Privacy/PrivacyServices.h"
 
@@ -46,6 +47,7 @@ Task<Veltra::Halvex::Erasure> GetErasureStateAsync(Veltra::Halvex::Eraser& erase
 Task<> CancelErasureAsync(Veltra::Halvex::Eraser& eraser);
 } // namespace EraserExtensions
 
+/// Its tasks end with a CancelledError when it is disposed first: the eraser then never answers them.
 class EraserAdapter final : public IEraserAdapter {
 public:
     explicit EraserAdapter(std::unique_ptr<Eraser> eraser) : _eraser(std::move(eraser)) {}
@@ -62,10 +64,11 @@ public:
     Task<std::shared_ptr<IErasureAdapter>> RequestErasureAsync() override;
     Task<std::shared_ptr<IErasureAdapter>> GetErasureStateAsync() override;
     void CancelErasureAsync() override;
-    void Dispose() override { _eraser->Dispose(); }
+    void Dispose() override;
 
 private:
     std::unique_ptr<Eraser> _eraser;
+    CancellationSource _disposal;
 };
 
 class IEraserProvider : public virtual IProvider<IEraserAdapter>, public virtual IDisposable {};

@@ -44,7 +44,7 @@ Task<std::shared_ptr<IErasureAdapter>> ErasureService::ProcessErasureRequestsAsy
 
 Task<> ErasureService::ShowErasureDialog() {
     // The alert reads the state again, and is ready only while the erasure can still be cancelled.
-    const std::shared_ptr<IErasureDialogAdapter> dialog = _dialogs.emplace_back(_erasureDialogFactory.Create());
+    const HeldDialog dialog(_erasureDialogFactory.Create());
     co_await dialog->InitializeAsync();
     co_await dialog->ShowAsync();
 }

@@ -10,7 +10,6 @@ namespace Quorvane::Framework {
 class ErasureDialogAdapterFactory;
 class IEraserAdapterAsync;
 class IEraserProvider;
-class IErasureDialogAdapter;
 
 class ErasureService final : public Object, public IErasureService {
 public:
@@ -37,9 +36,6 @@ private:
 
     IEraserProvider& _eraser;
     ErasureDialogAdapterFactory& _erasureDialogFactory;
-    /// Every alert that was shown. An alert ends its flow from inside its own callback, so none is let go while the
-    /// flow runs.
-    std::vector<std::shared_ptr<IErasureDialogAdapter>> _dialogs;
 };
 
 } // namespace Quorvane::Framework

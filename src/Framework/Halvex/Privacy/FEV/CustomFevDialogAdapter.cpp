@@ -11,7 +11,7 @@ Task<bool> CustomFevDialogAdapter::InitializeAsync() {
 }
 
 Task<int> CustomFevDialogAdapter::ShowAsync() {
-    return _container.Resolve<IAgeCheckPresenter>().ShowWithResultAsync();
+    return ShowOnce<int>(_container.ResolveTransient<IAgeCheckPresenter>());
 }
 
 } // namespace Quorvane::Framework

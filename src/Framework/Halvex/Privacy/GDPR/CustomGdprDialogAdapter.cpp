@@ -13,7 +13,7 @@ Task<bool> CustomGdprDialogAdapter::InitializeAsync() {
 }
 
 Task<bool> CustomGdprDialogAdapter::ShowAsync() {
-    return _container.Resolve<IGdprPresenter>().ShowWithResultAsync();
+    return ShowOnce<bool>(_container.ResolveTransient<IGdprPresenter>());
 }
 
 } // namespace Quorvane::Framework

@@ -2,8 +2,8 @@
 // on the current session, its initialisation, and the onboarding dialog when the dialog rule asks for it. Afterwards
 // the options dialog can be opened from the game.
 //
-// Dispose cancels what is under way and drops the consent object; a later start begins afresh, as after a restart
-// of the framework.
+// Dispose cancels what is under way and forgets the consent object without disposing it, so that a backup that its
+// last dialog began still finishes; a later start begins afresh, as after a restart of the framework.
 #pragma once
 
 #include "Framework/Halvex/Privacy/PrivacyServices.h"

@@ -14,7 +14,7 @@ Task<> TermsService::ProcessToSApprovalAsync() {
     using enum IAsyncTosDialogAdapter::TosState;
     // The terms button has opened the terms in the browser; a new dialog fetches the consents again.
     while (!_isToSAccepted) {
-        const std::shared_ptr<IAsyncTosDialogAdapter> dialog = _dialogs.emplace_back(_tosDialogFactory.Create());
+        const HeldDialog dialog(_tosDialogFactory.Create());
         if (co_await dialog->InitializeAsync() == TosStateAccepted)
             co_return; // In an earlier run.
         const IAsyncTosDialogAdapter::TosState state = co_await dialog->ShowAsync();

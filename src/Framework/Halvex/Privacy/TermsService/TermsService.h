@@ -11,7 +11,6 @@ class Application;
 
 namespace Quorvane::Framework {
 
-class IAsyncTosDialogAdapter;
 class TosDialogAdapterFactory;
 
 class TermsService final : public Object, public ITermsService {
@@ -23,7 +22,7 @@ public:
     Task<> StartAsync() override;
     /// Opens the terms of the fetched consent in the browser, if it has their address.
     void RedirectToTermsOfService() override;
-    /// Keeps the acceptance, and the dialogs.
+    /// Keeps the acceptance.
     void Dispose() override {}
 
 private:
@@ -32,9 +31,6 @@ private:
     IConsentsService& _consentsService;
     TosDialogAdapterFactory& _tosDialogFactory;
     Application& _application;
-    /// Every dialog that was shown. A dialog ends the flow from inside its own callback, so none is let go while
-    /// the flow runs.
-    std::vector<std::shared_ptr<IAsyncTosDialogAdapter>> _dialogs;
     /// In this run of the app.
     bool _isToSAccepted = false;
 };
