@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace Quorvane::Framework::Testing {
 namespace {
 
@@ -41,6 +43,57 @@ TEST_F(AnalyticsTest, ATextThatIsNoUtf8ReachesEverySinkWithItsBadBytesReplaced) 
                                    "\"fields\":{\"dl_url\":\"\\\"tuppence://x/\xEF\xBF\xBD\\\"\"}}");
     EXPECT_EQ(backend.calls.back(), "deep_link_activate {\"dl_url\":\"\\\"tuppence://x/\xEF\xBF\xBD\\\"\"}");
     EXPECT_EQ(TakeUnhandledErrors(), 0);
+}
+
+TEST_F(AnalyticsTest, ALevelNamedInSixtyAccentedLettersReachesEverySinkWhole) {
+    StartUp();
+    std::string name;
+    for (int i = 0; i < 60; ++i)
+        name += "\u00e9";
+    Analytics().TrackEvent("custom_level_start", {{"level_name", name}});
+    const std::string sent = R"({"level_name":"\")" + name + R"(\""})";
+    EXPECT_THAT(MobileEvents(),
+                ElementsAre(R"({"call":"event","name":"custom_level_start","parameters":)" + sent + "}"));
+    EXPECT_EQ(GameEvents().back(), R"({"call":"design","name":"custom_level_start","fields":)" + sent + "}");
+    EXPECT_EQ(backend.calls.back(), "custom_level_start " + sent);
+}
+
+// Names, keys and texts may come from outside (a link, a damaged save, a store's answer).
+TEST_F(AnalyticsTest, NoOperationThrowsOnATextThatIsNoUtf8AndEachStillReachesItsSinks) {
+    StartUp();
+    const std::string bad = "L\xff";
+    const std::string replaced = "L\uFFFD";
+    GameEvent level(1, bad);
+    level.progression01 = bad;
+    level.progression02 = bad + "|" + bad;
+    level.progressionType = bad;
+    level.eventParams = {{bad, 2}, {"mode", bad}};
+    const std::vector<std::function<void()>> operations = {
+        [&] { Analytics().TrackEvent(bad, {{bad, bad}}); },
+        [&] { Analytics().TrackEvent(bad); },
+        [&] { Analytics().TrackLogProgress(bad, 1); },
+        [&] { Analytics().OnGameStarted(level); },
+        [&] { Analytics().OnGamePlayed(level); },
+        [&] { Analytics().SetUserProperty(bad, bad, false); },
+        [&] { Analytics().SetUserProperties({{bad, bad}}, false); },
+        [&] { Analytics().OnRewardedShown(ImpressionData{.mediationType = bad, .placement = bad}); },
+        [&] { Analytics().SetCurrentScene(bad); },
+        [&] { purchases.OnPurchaseComplete.Raise(PurchaseData{.currencyCode = bad, .price = 1, .name = bad}, false); },
+    };
+    for (std::size_t i = 0; i < operations.size(); ++i)
+        EXPECT_NO_THROW(operations[i]()) << "operation " << i;
+    EXPECT_EQ(TakeUnhandledErrors(), 0);
+
+    const auto mentions = [&](std::string_view sdk, std::string_view call) {
+        return std::ranges::count_if(Lines(sdk, {call}),
+                                     [&](const std::string& line) { return line.find(replaced) != std::string::npos; });
+    };
+    EXPECT_EQ(mentions("game-analytics", "design"), 5) << "Two events, the log progress, a start and an end.";
+    EXPECT_EQ(mentions("game-analytics", "progression"), 2);
+    EXPECT_EQ(mentions("game-analytics", "ad"), 1);
+    EXPECT_EQ(mentions("game-analytics", "business"), 1);
+    EXPECT_EQ(mentions("mobile-analytics", "event"), 6) << "And the screen.";
+    EXPECT_EQ(mentions("crash-reporter", "custom_key"), 3) << "The level id and the two user properties.";
 }
 
 TEST_F(AnalyticsTest, AnEventWithoutANameIsStillSent) {
