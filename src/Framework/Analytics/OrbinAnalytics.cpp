@@ -170,7 +170,7 @@ void OrbinAnalytics::TrackEvent(const std::string& eventName) {
     OrbinLog::Log(Tag, "Tracking Regular Event : " + eventName);
 }
 
-void OrbinAnalytics::TrackEvent(const std::string& eventName, AnalyticsParameters parameters) {
+void OrbinAnalytics::TrackEvent(const std::string& eventName, AnalyticsParameters& parameters) {
     if (eventName.empty())
         OrbinLog::LogError(Tag, "Event name can not be null or empty!");
     const auto removed = std::ranges::remove_if(parameters, IsEmptyEntry);

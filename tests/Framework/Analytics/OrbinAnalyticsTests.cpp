@@ -45,6 +45,13 @@ TEST_F(AnalyticsTest, ATextThatIsNoUtf8ReachesEverySinkWithItsBadBytesReplaced) 
     EXPECT_EQ(TakeUnhandledErrors(), 0);
 }
 
+TEST_F(AnalyticsTest, TheCallersParametersAreLeftAsTheyWereSent) {
+    StartUp();
+    AnalyticsParameters parameters = {{"level", 3}, {"mode", std::string("easy")}, {"note", std::string()}};
+    Analytics().TrackEvent("level_up", parameters);
+    EXPECT_EQ(parameters, (AnalyticsParameters{{"level", std::string("3")}, {"mode", std::string("\"easy\"")}}));
+}
+
 TEST_F(AnalyticsTest, ALevelNamedInSixtyAccentedLettersReachesEverySinkWhole) {
     StartUp();
     std::string name;
