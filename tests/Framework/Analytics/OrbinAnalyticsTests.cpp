@@ -10,6 +10,8 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <limits>
+#include <optional>
 
 namespace Quorvane::Framework::Testing {
 namespace {
@@ -343,6 +345,46 @@ TEST_F(AnalyticsTest, ASucceededPurchaseReachesTheGameSdkOnceAsTheStoresShareInC
                 std::ranges::none_of(MobileEvents(),
                                      [](const std::string& line) { return line.find("no_ads") != std::string::npos; }))
         << "No other sink hears of it.";
+}
+
+TEST_F(AnalyticsTest, APurchasesAmountSaturatesAndANonFiniteOneIsNotSent) {
+    StartUp();
+    constexpr double Infinity = std::numeric_limits<double>::infinity();
+    constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        double price;
+        float storeCut;
+        std::optional<int> amount;
+    };
+    const std::vector<Case> cases = {
+        {1.99, 0.7f, 139},
+        {1e300, 0.85f, INT32_MAX},
+        {-1e300, 0.85f, INT32_MIN},
+        {0.99, 1e30f, INT32_MAX},
+        {1e300, 0, 0},
+        {3e7, 1, INT32_MAX},
+        {Infinity, 0.85f, std::nullopt},
+        {NaN, 0.85f, std::nullopt},
+        {0.99, static_cast<float>(Infinity), std::nullopt},
+        {0.99, static_cast<float>(NaN), std::nullopt},
+    };
+    for (const Case& tried : cases) {
+        OrbinFrameworkConfigData data;
+        data.storeCut = tried.storeCut;
+        configs->SetData(data);
+        const std::size_t before = Lines("game-analytics", {"business"}).size();
+        purchases.OnPurchaseComplete.Raise(PurchaseData{.currencyCode = "EUR", .price = tried.price, .name = "x"},
+                                           false);
+        const std::vector<std::string> business = Lines("game-analytics", {"business"});
+        if (!tried.amount) {
+            EXPECT_EQ(business.size(), before) << tried.price << " " << tried.storeCut;
+            continue;
+        }
+        ASSERT_EQ(business.size(), before + 1) << tried.price << " " << tried.storeCut;
+        EXPECT_EQ(ParseJson(business.back()).at("amount").get<int>(), *tried.amount)
+            << tried.price << " " << tried.storeCut;
+    }
+    EXPECT_TRUE(WasLogged("The purchase of x has no finite price or store cut, and is not tracked"));
 }
 
 } // namespace
