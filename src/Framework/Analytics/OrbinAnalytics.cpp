@@ -91,7 +91,7 @@ OrbinAnalytics::OrbinAnalytics(const OrbinFrameworkSettings& settings, DayIndexT
 Task<> OrbinAnalytics::LoadInitAsync() {
     if (OrbinFrameworkData::IsNewUser())
         StoreFirstOpenTime();
-    // The crash reporter's user id would be the advertising identifier, which this engine does not have.
+    CrashReporterWrapper::InitKeys(true);
     CrashReporterWrapper::SetCustomKey("OrbinFrameworkAppVersion", _application.Version());
     GameMetricsWrapper::Prepare(_settings);
     try {

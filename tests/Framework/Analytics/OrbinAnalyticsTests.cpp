@@ -1,8 +1,10 @@
 // The analytics service over the desktop SDKs: what reaches which sink, in which form, and when.
 #include "Engine/Application/Application.h"
 #include "Engine/Preferences/Preferences.h"
+#include "Engine/Tasks/MainThread.h"
 #include "Engine/Time/Time.h"
 #include "Framework/Analytics/AnalyticsTest.h"
+#include "Framework/Analytics/CrashReporterWrapper.h"
 #include "Framework/Analytics/DayIndexTracker.h"
 #include "Framework/Common/OrbinFrameworkData.h"
 #include "Framework/Providers/IIAPProvider.h"
@@ -385,6 +387,35 @@ TEST_F(AnalyticsTest, APurchasesAmountSaturatesAndANonFiniteOneIsNotSent) {
             << tried.price << " " << tried.storeCut;
     }
     EXPECT_TRUE(WasLogged("The purchase of x has no finite price or store cut, and is not tracked"));
+}
+
+/// A device that has an advertising identifier.
+class KnownAdvertisingId final : public AdvertisingIdSource {
+public:
+    explicit KnownAdvertisingId(MainThread mainThread) : _mainThread(std::move(mainThread)) {}
+    void Request(Answer answer) override {
+        _mainThread.Post([answer = std::move(answer)] { answer("ad-id-7"); });
+    }
+
+private:
+    MainThread _mainThread;
+};
+
+// The load asks before the bootstrap has switched the crash reporter on, so only a later load gets an answer through.
+TEST_F(AnalyticsTest, TheAdvertisingIdBecomesTheCrashReportersUserIdWhereTheDeviceHasOne) {
+    const auto userIds = [&] {
+        RunFrames(1);
+        return Lines("crash-reporter", {"user_id"});
+    };
+    StartUp();
+    Finish(Analytics().RestartAsync());
+    EXPECT_THAT(userIds(), IsEmpty()) << "The desktop has none.";
+
+    Get<Application>().SetAdvertisingIdSource(std::make_unique<KnownAdvertisingId>(Get<MainThread>()));
+    Finish(Analytics().RestartAsync());
+    EXPECT_THAT(userIds(), ElementsAre(R"({"call":"user_id","id":"ad-id-7"})"));
+    CrashReporterWrapper::InitKeys(false);
+    EXPECT_EQ(userIds().size(), 1U) << "Without consent nothing is asked.";
 }
 
 } // namespace
