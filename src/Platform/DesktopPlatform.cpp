@@ -5,7 +5,9 @@
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Preferences/Preferences.h"
+#include "Engine/Tasks/MainThread.h"
 #include "Platform/Ads/DesktopAdMediationSdk.h"
+#include "Platform/AdvertisingId/DesktopAdvertisingId.h"
 #include "Platform/Analytics/DesktopAnalyticsSdks.h"
 #include "Platform/Bridge/PlatformClasses.h"
 #include "Platform/Browser/DesktopBrowser.h"
@@ -21,6 +23,8 @@ namespace Quorvane {
 
 void AddDesktopPlatform(Runtime& runtime) {
     runtime.Add<Platform::RumbleHaptics, Platform::IHaptics, Platform::RumbleHaptics>();
+    runtime.Get<Application>().SetAdvertisingIdSource(
+        std::make_unique<Platform::DesktopAdvertisingId>(runtime.Get<MainThread>()));
     runtime.Add<Platform::DesktopDialogs, Platform::INativeDialogs>(runtime.Scenes(), runtime.Assets());
     const std::filesystem::path& data = runtime.Options().dataFolder;
     runtime.Add<Platform::DesktopGameAnalyticsSdk, Platform::IGameAnalyticsSdk>(data);

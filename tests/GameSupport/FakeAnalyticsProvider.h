@@ -58,9 +58,10 @@ public:
     std::string FirstOpenTime() const override { return "0"; }
     void SetConsent(bool) override {}
     void OnApplicationPaused(bool) override {}
+    using IOrbinAnalyticsProvider::TrackEvent;
     void TrackEvent(const std::string& eventName) override { events.push_back({eventName, {}}); }
-    void TrackEvent(const std::string& eventName, Framework::AnalyticsParameters parameters) override {
-        events.push_back({eventName, std::move(parameters)});
+    void TrackEvent(const std::string& eventName, Framework::AnalyticsParameters& parameters) override {
+        events.push_back({eventName, parameters});
     }
     void TrackProgression(const std::string&, const Framework::ProgressionEvent&) override {}
     void TrackLogProgress(const std::string& progress, int status) override {

@@ -36,6 +36,13 @@ std::string Application::DeviceId() const {
     return ToHex(HmacSha256(machine, _dataFolder.string()).substr(0, 16));
 }
 
+void Application::RequestAdvertisingIdentifier(AdvertisingIdSource::Answer answer) {
+    if (_advertisingIdSource)
+        _advertisingIdSource->Request(std::move(answer));
+    else
+        answer(std::nullopt);
+}
+
 void Application::SetPaused(bool paused) {
     if (std::exchange(_paused, paused) != paused)
         CallGuarded([&] { _pauseChanged.Raise(paused); });

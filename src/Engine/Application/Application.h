@@ -1,10 +1,12 @@
 // The running program as the operating system sees it, and the device that it runs on.
 #pragma once
 
+#include "Engine/Application/AdvertisingIdSource.h"
 #include "Engine/Application/Host.h"
 #include "Engine/Core/Event.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -25,6 +27,12 @@ public:
     const std::filesystem::path& DataFolder() const { return _dataFolder; }
     /// The same for every run with this data folder on this machine, and of no use for finding out either.
     std::string DeviceId() const;
+    /// Passes the request on to the platform's source; with none attached, the answer comes at once: there is none.
+    void RequestAdvertisingIdentifier(AdvertisingIdSource::Answer answer);
+    /// The platform attaches its own when it starts; a test may put another in its place.
+    void SetAdvertisingIdSource(std::unique_ptr<AdvertisingIdSource> source) {
+        _advertisingIdSource = std::move(source);
+    }
     int ProcessorCount() const { return _processorCount; }
     void SetProcessorCount(int count) { _processorCount = count; }
 
@@ -69,6 +77,7 @@ public:
 
 private:
     Host* _host = nullptr;
+    std::unique_ptr<AdvertisingIdSource> _advertisingIdSource;
     std::string _version;
     std::filesystem::path _dataFolder;
     std::string _launchUrl;

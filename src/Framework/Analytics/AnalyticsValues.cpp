@@ -12,12 +12,15 @@ struct Overload : Callbacks... {
     using Callbacks::operator()...;
 };
 
-/// A text may come from outside, as a link or a damaged save does: bytes that are no UTF-8 are replaced, not refused.
 std::string Quoted(const std::string& text) {
-    return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+    return JsonDump(Json(text));
 }
 
 } // namespace
+
+std::string JsonDump(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 std::string JsonText(const AnalyticsValue& value) {
     return std::visit(

@@ -1,5 +1,6 @@
 #include "Framework/Analytics/CrashReporterWrapper.h"
 
+#include "Engine/Application/Application.h"
 #include "Engine/Core/Names.h"
 #include "Engine/Core/Runtime.h"
 #include "Platform/Analytics/AnalyticsSdks.h"
@@ -37,6 +38,16 @@ void Init() {
 
 bool IsInitialized() {
     return Current().initialized;
+}
+
+void InitKeys(bool consent) {
+    if (!consent || !LiveSdk())
+        return;
+    Runtime::Current().Get<Application>().RequestAdvertisingIdentifier([](const std::optional<std::string>& id) {
+        Platform::ICrashReporterSdk* sdk = LiveSdk();
+        if (sdk && id)
+            sdk->SetUserId(*id);
+    });
 }
 
 void SetCustomKey(const std::string& key, const std::string& value) {

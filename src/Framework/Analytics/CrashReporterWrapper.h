@@ -10,6 +10,8 @@ namespace Quorvane::Framework::CrashReporterWrapper {
 /// Switches collection on, once.
 void Init();
 bool IsInitialized();
+/// With consent, asks the engine for the device's advertising identifier, which becomes the user id when it comes.
+void InitKeys(bool consent);
 void SetCustomKey(const std::string& key, const std::string& value);
 /// The key "levelId".
 void SetLevelIdKey(const std::string& levelId);

@@ -3,6 +3,7 @@
 #include "Engine/Core/Names.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Text/Strings.h"
+#include "Engine/Text/Utf8.h"
 #include "Framework/Analytics/AnalyticsValues.h"
 #include "Framework/Analytics/ProgressionEvent.h"
 #include "Framework/Logging/OrbinLog.h"
@@ -143,10 +144,11 @@ std::vector<std::string> PartsOf(const std::string& progress) {
 void Track(const ProgressEvent& event, Platform::IGameAnalyticsSdk& sdk) {
     std::vector<std::string> parts = PartsOf(event.progress);
     for (std::string& part : parts) {
-        if (part.size() > MaxProgressionKeyCharLength) {
-            OrbinLog::LogWarning(Tag, fmt::format("Progression Key Length is {}! Limit is {}", part.size(),
-                                                  MaxProgressionKeyCharLength));
-            part.resize(MaxProgressionKeyCharLength);
+        const std::size_t length = Utf8::Length(part);
+        if (length > MaxProgressionKeyCharLength) {
+            OrbinLog::LogWarning(
+                Tag, fmt::format("Progression Key Length is {}! Limit is {}", length, MaxProgressionKeyCharLength));
+            part = Utf8::Prefix(part, MaxProgressionKeyCharLength);
         }
     }
     if (parts.size() > 3) {
@@ -219,7 +221,7 @@ void Send(EventRecord record) {
     State& state = Current();
     if (!state.enabled)
         return;
-    const std::string text = std::visit([](const auto& event) { return RecordJson(event).dump(); }, record);
+    const std::string text = std::visit([](const auto& event) { return JsonDump(RecordJson(event)); }, record);
     if (state.initialized) {
         OrbinLog::Log(Tag, fmt::format("{} event sent: {}", KindOf(record), text));
         Track(record);

@@ -16,6 +16,7 @@ class ProgressionEvent;
 
 namespace GameMetricsWrapper {
 
+/// In characters: a longer part is cut, never inside a character.
 inline constexpr std::size_t MaxProgressionKeyCharLength = 64;
 
 /// Hands the SDK the settings' keys for this platform.

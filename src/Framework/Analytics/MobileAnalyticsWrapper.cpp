@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Text/Utf8.h"
 #include "Framework/Analytics/AnalyticsValues.h"
 #include "Framework/Logging/OrbinLog.h"
 #include "Platform/Analytics/AnalyticsSdks.h"
@@ -37,9 +38,10 @@ void Guarded(Call call) {
 }
 
 std::string Cut(std::string text, std::size_t limit, std::string_view what) {
-    if (text.size() > limit) {
-        OrbinLog::LogWarning(Tag, fmt::format("{} Length: {}! Limit is {}", what, text.size(), limit));
-        text.resize(limit);
+    const std::size_t length = Utf8::Length(text);
+    if (length > limit) {
+        OrbinLog::LogWarning(Tag, fmt::format("{} Length: {}! Limit is {}", what, length, limit));
+        text = Utf8::Prefix(text, limit);
     }
     return text;
 }
@@ -72,7 +74,7 @@ void LogAppEvent(const std::string& key, const AnalyticsParameters& parameters) 
         Json logged = Json::object();
         for (const auto& [name, text] : texts)
             logged[name] = text;
-        OrbinLog::Log(Tag, "LogEvent Key: " + key + ", Params: " + logged.dump());
+        OrbinLog::Log(Tag, "LogEvent Key: " + key + ", Params: " + JsonDump(logged));
     });
 }
 

@@ -9,7 +9,7 @@
 
 namespace Quorvane::Framework::MobileAnalyticsWrapper {
 
-/// The SDK's own bounds on a parameter; longer ones are cut.
+/// The SDK's own bounds on a parameter, in characters; longer ones are cut, never inside a character.
 inline constexpr std::size_t MaxKeyLength = 40;
 inline constexpr std::size_t MaxValueLength = 100;
 

@@ -48,6 +48,22 @@ AnalyticsParameters WithExtras(AnalyticsParameters parameters, const AnalyticsPa
     return parameters;
 }
 
+/// Truncated toward zero; a share beyond an int is the int nearest to it.
+int StoreShareInCents(double price, float storeCut) {
+    // Counted exactly from the price's micros and the cut's seven significant digits, wherever both fit in 64 bits,
+    // which any real price and cut do.
+    if (std::abs(price) < 1e12 && std::abs(storeCut) < 1e11) {
+        const __int128 priceMicros = std::llround(price * 1e6);
+        const __int128 cutTenMillionths = std::llround(static_cast<double>(storeCut) * 1e7);
+        const __int128 cents = priceMicros * cutTenMillionths / 100'000'000'000; // 100 / 1e6 / 1e7
+        return static_cast<int>(std::clamp<__int128>(cents, INT32_MIN, INT32_MAX));
+    }
+    // Finite or infinite, never NaN: neither factor is infinite.
+    const double cents = price * (100.0 * storeCut);
+    return static_cast<int>(
+        std::clamp(std::trunc(cents), static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
+}
+
 bool IsEmptyEntry(const std::pair<std::string, AnalyticsValue>& entry) {
     return entry.first.empty() || std::holds_alternative<std::monostate>(entry.second) ||
            PlainText(entry.second).empty();
@@ -75,7 +91,7 @@ OrbinAnalytics::OrbinAnalytics(const OrbinFrameworkSettings& settings, DayIndexT
 Task<> OrbinAnalytics::LoadInitAsync() {
     if (OrbinFrameworkData::IsNewUser())
         StoreFirstOpenTime();
-    // The crash reporter's user id would be the advertising identifier, which this engine does not have.
+    CrashReporterWrapper::InitKeys(true);
     CrashReporterWrapper::SetCustomKey("OrbinFrameworkAppVersion", _application.Version());
     GameMetricsWrapper::Prepare(_settings);
     try {
@@ -98,15 +114,15 @@ Task<> OrbinAnalytics::LoadInitAsync() {
     return CompletedTask();
 }
 
-// Only the game-analytics SDK hears of purchases: the store's share, in whole cents, counted exactly from the price's
-// micros and the cut's seven significant digits.
+// Only the game-analytics SDK hears of purchases: the store's share, in whole cents.
 void OrbinAnalytics::TrackPurchase(const PurchaseData& purchase) {
     const float storeCut = _configs.Data().storeCut;
-    const auto priceMicros = static_cast<std::int64_t>(std::llround(purchase.price * 1e6));
-    const auto cutTenMillionths = static_cast<std::int64_t>(std::llround(static_cast<double>(storeCut) * 1e7));
-    const __int128 cents = static_cast<__int128>(priceMicros) * cutTenMillionths / 100'000'000'000; // 100 / 1e6 / 1e7
-    const auto amount = static_cast<int>(std::clamp<__int128>(cents, INT32_MIN, INT32_MAX));
-    GameMetricsWrapper::TrackBusinessEvent(purchase.currencyCode, amount, "null",
+    if (!std::isfinite(purchase.price) || !std::isfinite(storeCut)) {
+        OrbinLog::LogError(
+            Tag, fmt::format("The purchase of {} has no finite price or store cut, and is not tracked", purchase.name));
+        return;
+    }
+    GameMetricsWrapper::TrackBusinessEvent(purchase.currencyCode, StoreShareInCents(purchase.price, storeCut), "null",
                                            purchase.name.empty() ? "null" : purchase.name, "null", std::nullopt);
 }
 
@@ -170,7 +186,7 @@ void OrbinAnalytics::TrackEvent(const std::string& eventName) {
     OrbinLog::Log(Tag, "Tracking Regular Event : " + eventName);
 }
 
-void OrbinAnalytics::TrackEvent(const std::string& eventName, AnalyticsParameters parameters) {
+void OrbinAnalytics::TrackEvent(const std::string& eventName, AnalyticsParameters& parameters) {
     if (eventName.empty())
         OrbinLog::LogError(Tag, "Event name can not be null or empty!");
     const auto removed = std::ranges::remove_if(parameters, IsEmptyEntry);

@@ -49,8 +49,9 @@ public:
     void SetConsent(bool consent) override;
     void OnApplicationPaused(bool paused) override { _canCount = !paused; }
 
+    using IOrbinAnalyticsProvider::TrackEvent;
     void TrackEvent(const std::string& eventName) override;
-    void TrackEvent(const std::string& eventName, AnalyticsParameters parameters) override;
+    void TrackEvent(const std::string& eventName, AnalyticsParameters& parameters) override;
     void TrackProgression(const std::string& eventName, const ProgressionEvent& progressionEvent) override;
     void TrackLogProgress(const std::string& progress, int status) override;
     void TrackCrash(const std::exception& error) override;

@@ -1,11 +1,9 @@
 #include "Framework/Analytics/ProgressionEvent.h"
 
-#include "Engine/Serialization/Json.h"
 #include "Engine/Text/Strings.h"
 #include "Framework/Analytics/AnalyticsValues.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +27,7 @@ std::string ProgressionEvent::ProgressionValue() const {
             continue;
         if (text.size() > 1)
             text += ',';
-        text += fmt::format(R"({{"key":{},"value":{}}})", Json(prefix + key).dump(), JsonText(value));
+        text += fmt::format(R"({{"key":{},"value":{}}})", JsonText(prefix + key), JsonText(value));
     }
     return text + ']';
 }

@@ -24,7 +24,13 @@ public:
     virtual void OnApplicationPaused(bool paused) = 0;
 
     virtual void TrackEvent(const std::string& eventName) = 0;
-    virtual void TrackEvent(const std::string& eventName, AnalyticsParameters parameters) = 0;
+    /// Leaves `parameters` as they were sent: without the entries that lack a key or a value, and with every value
+    /// as its JSON text.
+    virtual void TrackEvent(const std::string& eventName, AnalyticsParameters& parameters) = 0;
+    /// For parameters that nobody reads afterwards.
+    void TrackEvent(const std::string& eventName, AnalyticsParameters&& parameters) {
+        TrackEvent(eventName, parameters);
+    }
     virtual void TrackProgression(const std::string& eventName, const ProgressionEvent& progressionEvent) = 0;
     virtual void TrackLogProgress(const std::string& progress, int status) = 0;
     virtual void TrackCrash(const std::exception& error) = 0;

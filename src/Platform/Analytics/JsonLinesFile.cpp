@@ -16,7 +16,8 @@ void JsonLinesFile::Append(const Json& value) {
     std::filesystem::create_directories(_path.parent_path(), error);
     {
         std::ofstream file(_path, std::ios::app | std::ios::binary);
-        file << value.dump() << '\n';
+        // An SDK takes any text it is given, and so does this one: bytes that are no UTF-8 are replaced.
+        file << value.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
         if (!file)
             return ReportTrouble("cannot write to");
     }

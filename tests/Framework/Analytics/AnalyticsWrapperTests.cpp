@@ -92,5 +92,29 @@ TEST_F(AnalyticsWrapperTest, MobileParametersAreCutToTheSdksBounds) {
     EXPECT_TRUE(WasSaid("Value Length: 150! Limit is 100"));
 }
 
+// Sixty of them make 120 bytes: a cut by bytes would split one in two, and the sinks would refuse the broken text.
+std::string Accented(std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i)
+        text += "\u00e9";
+    return text;
+}
+
+TEST_F(AnalyticsWrapperTest, TextsAreCutByCharactersNotByBytes) {
+    MobileAnalyticsWrapper::SetIsInitialized(true);
+    MobileAnalyticsWrapper::LogAppEvent("long", {{Accented(45), Accented(150)}});
+    GameMetricsWrapper::Init(true, true);
+    GameMetricsWrapper::TrackProgressEvent(ProgressionEvent(), Accented(70) + "|" + Accented(64), std::nullopt,
+                                           std::nullopt);
+
+    EXPECT_THAT(MobileEvents(), ElementsAre(R"({"call":"event","name":"long","parameters":{")" + Accented(40) +
+                                            R"(":")" + Accented(100) + R"("}})"));
+    EXPECT_THAT(GameEvents(), ElementsAre(R"({"call":"progression","status":"Start","parts":[")" + Accented(64) +
+                                          R"(",")" + Accented(64) + R"("],"fields":null})"));
+    EXPECT_TRUE(WasSaid("Key Length: 45! Limit is 40"));
+    EXPECT_TRUE(WasSaid("Value Length: 150! Limit is 100"));
+    EXPECT_TRUE(WasSaid("Progression Key Length is 70! Limit is 64"));
+}
+
 } // namespace
 } // namespace Quorvane::Framework::Testing

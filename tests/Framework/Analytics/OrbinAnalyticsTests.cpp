@@ -1,13 +1,19 @@
 // The analytics service over the desktop SDKs: what reaches which sink, in which form, and when.
 #include "Engine/Application/Application.h"
 #include "Engine/Preferences/Preferences.h"
+#include "Engine/Tasks/MainThread.h"
 #include "Engine/Time/Time.h"
 #include "Framework/Analytics/AnalyticsTest.h"
+#include "Framework/Analytics/CrashReporterWrapper.h"
 #include "Framework/Analytics/DayIndexTracker.h"
 #include "Framework/Common/OrbinFrameworkData.h"
 #include "Framework/Providers/IIAPProvider.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
+#include <limits>
+#include <optional>
 
 namespace Quorvane::Framework::Testing {
 namespace {
@@ -41,6 +47,64 @@ TEST_F(AnalyticsTest, ATextThatIsNoUtf8ReachesEverySinkWithItsBadBytesReplaced) 
                                    "\"fields\":{\"dl_url\":\"\\\"tuppence://x/\xEF\xBF\xBD\\\"\"}}");
     EXPECT_EQ(backend.calls.back(), "deep_link_activate {\"dl_url\":\"\\\"tuppence://x/\xEF\xBF\xBD\\\"\"}");
     EXPECT_EQ(TakeUnhandledErrors(), 0);
+}
+
+TEST_F(AnalyticsTest, TheCallersParametersAreLeftAsTheyWereSent) {
+    StartUp();
+    AnalyticsParameters parameters = {{"level", 3}, {"mode", std::string("easy")}, {"note", std::string()}};
+    Analytics().TrackEvent("level_up", parameters);
+    EXPECT_EQ(parameters, (AnalyticsParameters{{"level", std::string("3")}, {"mode", std::string("\"easy\"")}}));
+}
+
+TEST_F(AnalyticsTest, ALevelNamedInSixtyAccentedLettersReachesEverySinkWhole) {
+    StartUp();
+    std::string name;
+    for (int i = 0; i < 60; ++i)
+        name += "\u00e9";
+    Analytics().TrackEvent("custom_level_start", {{"level_name", name}});
+    const std::string sent = R"({"level_name":"\")" + name + R"(\""})";
+    EXPECT_THAT(MobileEvents(),
+                ElementsAre(R"({"call":"event","name":"custom_level_start","parameters":)" + sent + "}"));
+    EXPECT_EQ(GameEvents().back(), R"({"call":"design","name":"custom_level_start","fields":)" + sent + "}");
+    EXPECT_EQ(backend.calls.back(), "custom_level_start " + sent);
+}
+
+// Names, keys and texts may come from outside (a link, a damaged save, a store's answer).
+TEST_F(AnalyticsTest, NoOperationThrowsOnATextThatIsNoUtf8AndEachStillReachesItsSinks) {
+    StartUp();
+    const std::string bad = "L\xff";
+    const std::string replaced = "L\uFFFD";
+    GameEvent level(1, bad);
+    level.progression01 = bad;
+    level.progression02 = bad + "|" + bad;
+    level.progressionType = bad;
+    level.eventParams = {{bad, 2}, {"mode", bad}};
+    const std::vector<std::function<void()>> operations = {
+        [&] { Analytics().TrackEvent(bad, {{bad, bad}}); },
+        [&] { Analytics().TrackEvent(bad); },
+        [&] { Analytics().TrackLogProgress(bad, 1); },
+        [&] { Analytics().OnGameStarted(level); },
+        [&] { Analytics().OnGamePlayed(level); },
+        [&] { Analytics().SetUserProperty(bad, bad, false); },
+        [&] { Analytics().SetUserProperties({{bad, bad}}, false); },
+        [&] { Analytics().OnRewardedShown(ImpressionData{.mediationType = bad, .placement = bad}); },
+        [&] { Analytics().SetCurrentScene(bad); },
+        [&] { purchases.OnPurchaseComplete.Raise(PurchaseData{.currencyCode = bad, .price = 1, .name = bad}, false); },
+    };
+    for (std::size_t i = 0; i < operations.size(); ++i)
+        EXPECT_NO_THROW(operations[i]()) << "operation " << i;
+    EXPECT_EQ(TakeUnhandledErrors(), 0);
+
+    const auto mentions = [&](std::string_view sdk, std::string_view call) {
+        return std::ranges::count_if(Lines(sdk, {call}),
+                                     [&](const std::string& line) { return line.find(replaced) != std::string::npos; });
+    };
+    EXPECT_EQ(mentions("game-analytics", "design"), 5) << "Two events, the log progress, a start and an end.";
+    EXPECT_EQ(mentions("game-analytics", "progression"), 2);
+    EXPECT_EQ(mentions("game-analytics", "ad"), 1);
+    EXPECT_EQ(mentions("game-analytics", "business"), 1);
+    EXPECT_EQ(mentions("mobile-analytics", "event"), 6) << "And the screen.";
+    EXPECT_EQ(mentions("crash-reporter", "custom_key"), 3) << "The level id and the two user properties.";
 }
 
 TEST_F(AnalyticsTest, AnEventWithoutANameIsStillSent) {
@@ -283,6 +347,75 @@ TEST_F(AnalyticsTest, ASucceededPurchaseReachesTheGameSdkOnceAsTheStoresShareInC
                 std::ranges::none_of(MobileEvents(),
                                      [](const std::string& line) { return line.find("no_ads") != std::string::npos; }))
         << "No other sink hears of it.";
+}
+
+TEST_F(AnalyticsTest, APurchasesAmountSaturatesAndANonFiniteOneIsNotSent) {
+    StartUp();
+    constexpr double Infinity = std::numeric_limits<double>::infinity();
+    constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        double price;
+        float storeCut;
+        std::optional<int> amount;
+    };
+    const std::vector<Case> cases = {
+        {1.99, 0.7f, 139},
+        {1e300, 0.85f, INT32_MAX},
+        {-1e300, 0.85f, INT32_MIN},
+        {0.99, 1e30f, INT32_MAX},
+        {1e300, 0, 0},
+        {3e7, 1, INT32_MAX},
+        {Infinity, 0.85f, std::nullopt},
+        {NaN, 0.85f, std::nullopt},
+        {0.99, static_cast<float>(Infinity), std::nullopt},
+        {0.99, static_cast<float>(NaN), std::nullopt},
+    };
+    for (const Case& tried : cases) {
+        OrbinFrameworkConfigData data;
+        data.storeCut = tried.storeCut;
+        configs->SetData(data);
+        const std::size_t before = Lines("game-analytics", {"business"}).size();
+        purchases.OnPurchaseComplete.Raise(PurchaseData{.currencyCode = "EUR", .price = tried.price, .name = "x"},
+                                           false);
+        const std::vector<std::string> business = Lines("game-analytics", {"business"});
+        if (!tried.amount) {
+            EXPECT_EQ(business.size(), before) << tried.price << " " << tried.storeCut;
+            continue;
+        }
+        ASSERT_EQ(business.size(), before + 1) << tried.price << " " << tried.storeCut;
+        EXPECT_EQ(ParseJson(business.back()).at("amount").get<int>(), *tried.amount)
+            << tried.price << " " << tried.storeCut;
+    }
+    EXPECT_TRUE(WasLogged("The purchase of x has no finite price or store cut, and is not tracked"));
+}
+
+/// A device that has an advertising identifier.
+class KnownAdvertisingId final : public AdvertisingIdSource {
+public:
+    explicit KnownAdvertisingId(MainThread mainThread) : _mainThread(std::move(mainThread)) {}
+    void Request(Answer answer) override {
+        _mainThread.Post([answer = std::move(answer)] { answer("ad-id-7"); });
+    }
+
+private:
+    MainThread _mainThread;
+};
+
+// The load asks before the bootstrap has switched the crash reporter on, so only a later load gets an answer through.
+TEST_F(AnalyticsTest, TheAdvertisingIdBecomesTheCrashReportersUserIdWhereTheDeviceHasOne) {
+    const auto userIds = [&] {
+        RunFrames(1);
+        return Lines("crash-reporter", {"user_id"});
+    };
+    StartUp();
+    Finish(Analytics().RestartAsync());
+    EXPECT_THAT(userIds(), IsEmpty()) << "The desktop has none.";
+
+    Get<Application>().SetAdvertisingIdSource(std::make_unique<KnownAdvertisingId>(Get<MainThread>()));
+    Finish(Analytics().RestartAsync());
+    EXPECT_THAT(userIds(), ElementsAre(R"({"call":"user_id","id":"ad-id-7"})"));
+    CrashReporterWrapper::InitKeys(false);
+    EXPECT_EQ(userIds().size(), 1U) << "Without consent nothing is asked.";
 }
 
 } // namespace

@@ -29,8 +29,9 @@ public:
     std::string FirstOpenTime() const override { return "0"; }
     void SetConsent(bool) override {}
     void OnApplicationPaused(bool) override {}
+    using IOrbinAnalyticsProvider::TrackEvent;
     void TrackEvent(const std::string& eventName) override { Note(eventName); }
-    void TrackEvent(const std::string& eventName, AnalyticsParameters parameters) override {
+    void TrackEvent(const std::string& eventName, AnalyticsParameters& parameters) override {
         if (eventName == failingEvent)
             throw Error("the service is down");
         Note(eventName + " " + ObjectText(parameters));
