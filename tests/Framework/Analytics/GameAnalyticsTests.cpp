@@ -45,16 +45,16 @@ const std::vector<std::string> GameLevelLines = {
     R"({"call":"listen_ad_impressions"})",
     R"({"call":"initialize"})",
     R"({"call":"design","name":"custom_level_start","fields":{"level_no":"1","attempt":"1","level_id":"\"level-01\""}})",
-    R"({"call":"design","name":"custom_currency_change","fields":{"category":"\"Complete\"","change_type":"\"Gain\"","currency_type":"\"GoldID\"","delta_currency":"25.0"}})",
-    R"({"call":"design","name":"custom_level_end","fields":{"level_no":"1","level_id":"\"level-01\"","attempt":"1","result":"\"Won\"","duration":"D"}})"};
+    R"({"call":"design","name":"custom_level_end","fields":{"level_no":"1","level_id":"\"level-01\"","attempt":"1","result":"\"Won\"","duration":"D"}})",
+    R"({"call":"design","name":"custom_currency_change","fields":{"category":"\"Complete\"","change_type":"\"Gain\"","currency_type":"\"GoldID\"","delta_currency":"25.0"}})"};
 const std::vector<std::string> MobileLevelLines = {
     R"({"call":"user_property","name":"level_no","value":"1"})",
     R"({"call":"user_property","name":"accumulate_attempt","value":"1"})",
     R"({"call":"event","name":"custom_level_start","parameters":{"level_no":"1","attempt":"1","level_id":"\"level-01\""}})",
-    R"({"call":"event","name":"custom_currency_change","parameters":{"category":"\"Complete\"","change_type":"\"Gain\"","currency_type":"\"GoldID\"","delta_currency":"25.0"}})",
     R"({"call":"user_property","name":"level_no","value":"1"})",
     R"({"call":"user_property","name":"accumulate_attempt","value":"1"})",
-    R"({"call":"event","name":"custom_level_end","parameters":{"level_no":"1","level_id":"\"level-01\"","attempt":"1","result":"\"Won\"","duration":"D"}})"};
+    R"({"call":"event","name":"custom_level_end","parameters":{"level_no":"1","level_id":"\"level-01\"","attempt":"1","result":"\"Won\"","duration":"D"}})",
+    R"({"call":"event","name":"custom_currency_change","parameters":{"category":"\"Complete\"","change_type":"\"Gain\"","currency_type":"\"GoldID\"","delta_currency":"25.0"}})"};
 const std::vector<std::string> CrashLevelLines = {R"({"call":"collection","enabled":true})",
                                                   R"({"call":"custom_key","key":"level_no","value":"1"})",
                                                   R"({"call":"custom_key","key":"accumulate_attempt","value":"1"})",

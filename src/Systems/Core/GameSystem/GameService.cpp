@@ -41,7 +41,8 @@ void GameService::OnCompleteLevel(const CompleteLevelSignal& signal) {
     case CompleteType::Restart: return;
     case CompleteType::Fail: return _panelService.Appear<GameFailMenu>().Detach();
     case CompleteType::Won:
-        // The level service saves the win once its listeners have heard it, in this same frame.
+        // The level service saves the win once its listeners have heard it, in this same frame. This service is
+        // installed after the level's analytics, so the level's end is reported before its gold.
         _gold->AddCurrencySaveUnshown(_settings.currencyAmount, _settings.currencyPlacement);
         return WaitForAppear(0.75f).Detach();
     case CompleteType::None: break;
