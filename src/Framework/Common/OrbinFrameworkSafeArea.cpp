@@ -111,7 +111,7 @@ void OrbinFrameworkSafeArea::ApplySafeArea(Rect area) {
         canvas->SetScreenPart(min, max);
     else
         _panel->SetAnchors(min, max);
-    // Straight to the engine's log: the framework's own passes only errors on.
+    // Straight to the engine's log: the framework's own never passes a debug line on to it.
     if (Logging)
         LogInfo(OrbinLog::Format(Tag, fmt::format("New safe area applied to {}: x={}, y={}, w={}, h={} on full extents "
                                                   "w={}, h={}",

@@ -112,8 +112,8 @@ bool IsLowPowerMode(const fs::path& root) {
     return false;
 }
 
-/// Lays the device's insets on the screen once a frame, after the window has measured it. Without insets the screen's
-/// own safe area stands, but insets that went away give the whole screen back once.
+/// Lays the device's insets on the screen at the start of every frame. Without insets the screen's own safe area
+/// stands, but insets that went away give the whole screen back once.
 class SafeAreaFeed {
 public:
     SafeAreaFeed(Runtime& runtime, Screen& screen, std::shared_ptr<const DeviceStatusPlugin> plugin)
