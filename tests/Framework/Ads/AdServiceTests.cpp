@@ -302,6 +302,38 @@ TEST_F(AdServiceTest, AnInterstitialAskedForWhileOneRunsIsRefusedAndLeavesTheRun
     EXPECT_THAT(interstitialShown, ElementsAre(true, true, false));
 }
 
+TEST_F(AdServiceTest, ARewardedOrAppOpenAdAskedForWhileOneRunsIsRefusedAndLeavesTheRunningOneAlone) {
+    struct Case {
+        const char* name;
+        Task<bool> (*show)(MediationAdService&);
+        const std::vector<bool>* shown;
+    };
+    OrbinFrameworkConfigData data = Data();
+    data.isAudioResetEnabled = true;
+    data.appOpenAdCooldownDuration = 100;
+    SetConfigs(data);
+    for (const Case& c :
+         {Case{"rewarded", +[](MediationAdService& ads) { return ads.ShowRewarded("revive", {}); }, &rewardedShown},
+          Case{"app open",
+               +[](MediationAdService& ads) { return ads.ShowAppOpen(AppOpenPlacement::ColdStart, "cold_start", {}); },
+               &appOpenShown}}) {
+        SCOPED_TRACE(c.name);
+        MediationAdService& ads = StartLoaded();
+        Listen(ads);
+        const long audioResets = OrbinLogged("Fixing audio after ads...");
+        Task<bool> first = c.show(ads);
+        Task<bool> refused = c.show(ads);
+        ASSERT_TRUE(refused.IsDone());
+        EXPECT_FALSE(refused.Result());
+        EXPECT_THAT(*c.shown, IsEmpty()) << "the running ad is not reported as not shown";
+        EXPECT_EQ(OrbinLogged("Fixing audio after ads..."), audioResets) << "nor its sound reset while it plays";
+        EXPECT_TRUE(ads.WillShowAppOpen(AppOpenPlacement::SoftLaunch)) << "nor its pacing recorded before it ends";
+        WatchAndClose();
+        EXPECT_TRUE(Finish(std::move(first)));
+        EXPECT_THAT(*c.shown, ElementsAre(true, true, false));
+    }
+}
+
 TEST_F(AdServiceTest, AShowWhoseAttemptsAllFailEndsFalseAndLeavesNoInterstitialRunning) {
     sdk.Script("inter", {.failingDisplays = -1});
     sdk.Script("open", {.failingDisplays = -1});
