@@ -494,6 +494,21 @@ TEST_F(AdServiceTest, ABannerThatFailsToLoadIsReportedWithoutAHeightAndTriedAgai
     EXPECT_EQ(sdk.State(Platform::AdKind::Banner, "banner"), Platform::AdUnitState::Showing);
 }
 
+TEST_F(AdServiceTest, ABannerOfAPlayerWhoseVipRanOutAtStartUpIsTriedAgainUntilItLoads) {
+    sdk.Script("banner", {.failingLoads = 2});
+    OrbinFrameworkData::SetIsVip(true);
+    MediationAdService& ads = StartService();
+    Listen(ads);
+    // The store finds the subscription lapsed before the banner is created.
+    OrbinFrameworkData::SetIsVip(false);
+    RunSeconds(0.5);
+    EXPECT_EQ(bannerFailures, 1);
+    RunSeconds(3);
+    EXPECT_EQ(bannerFailures, 2);
+    EXPECT_TRUE(ads.IsBannerLoaded());
+    EXPECT_EQ(sdk.State(Platform::AdKind::Banner, "banner"), Platform::AdUnitState::Showing);
+}
+
 TEST_F(AdServiceTest, OneStartCreatesOneBannerAndRecordsOneImpression) {
     StartLoaded();
     RunSeconds(2);
