@@ -1,7 +1,7 @@
 // The show flows: each checks in its own order, leaves its records in the pacing rules when the ad ends, and answers
 // with a task that always ends. A refused show raises its shown event with false and answers false at once; a show
-// asked for while an ad of its kind runs only answers false, so that the shown event, the pacing, the sound and the
-// rating prompt hear of the running one alone.
+// asked for while an ad of its kind runs answers false without a word to the shown event, the pacing records of a
+// show's end, the sound or the rating prompt, which hear of the running one alone.
 #include "Engine/Audio/Audio.h"
 #include "Engine/Tasks/CompletionSource.h"
 #include "Framework/Ads/AdService.h"
@@ -185,7 +185,9 @@ Task<bool> AdService::ShowRewarded(std::string placement, AnalyticsParameters ex
 
 Task<bool> AdService::ShowAppOpen(AppOpenPlacement placement, std::string adPlacement, AnalyticsParameters extras) {
     if (IsShowRunning(_formats.appOpen)) {
+        // A launch that found the ad taken, as one that found none loaded.
         DebugLog("An app open ad is already running.");
+        _appOpenConditions.IncreaseSoftLaunchCounter();
         return CompletedTask(false);
     }
     if (!IsPremiumGateOpen()) {

@@ -307,27 +307,36 @@ TEST_F(AdServiceTest, ARewardedOrAppOpenAdAskedForWhileOneRunsIsRefusedAndLeaves
         const char* name;
         Task<bool> (*show)(MediationAdService&);
         const std::vector<bool>* shown;
+        /// Whether a soft launch may have an ad after the two refusals below; refused app-open shows count as launches
+        /// without one.
+        bool softLaunchAllowed;
     };
     OrbinFrameworkConfigData data = Data();
     data.isAudioResetEnabled = true;
     data.appOpenAdCooldownDuration = 100;
+    data.appOpenAdCooldownLaunch = 2;
     SetConfigs(data);
     for (const Case& c :
-         {Case{"rewarded", +[](MediationAdService& ads) { return ads.ShowRewarded("revive", {}); }, &rewardedShown},
+         {Case{"rewarded", +[](MediationAdService& ads) { return ads.ShowRewarded("revive", {}); }, &rewardedShown,
+               false},
           Case{"app open",
                +[](MediationAdService& ads) { return ads.ShowAppOpen(AppOpenPlacement::ColdStart, "cold_start", {}); },
-               &appOpenShown}}) {
+               &appOpenShown, true}}) {
         SCOPED_TRACE(c.name);
         MediationAdService& ads = StartLoaded();
         Listen(ads);
         const long audioResets = OrbinLogged("Fixing audio after ads...");
         Task<bool> first = c.show(ads);
+        // Once before the SDK has taken the first one's ad, once while it is on screen.
         Task<bool> refused = c.show(ads);
         ASSERT_TRUE(refused.IsDone());
         EXPECT_FALSE(refused.Result());
-        EXPECT_THAT(*c.shown, IsEmpty()) << "the running ad is not reported as not shown";
+        RunFrames(3);
+        EXPECT_FALSE(Finish(c.show(ads)));
+        EXPECT_THAT(*c.shown, ElementsAre(true)) << "the running ad is not reported as not shown";
         EXPECT_EQ(OrbinLogged("Fixing audio after ads..."), audioResets) << "nor its sound reset while it plays";
-        EXPECT_TRUE(ads.WillShowAppOpen(AppOpenPlacement::SoftLaunch)) << "nor its pacing recorded before it ends";
+        EXPECT_EQ(ads.WillShowAppOpen(AppOpenPlacement::SoftLaunch), c.softLaunchAllowed)
+            << "nor its pacing recorded before it ends";
         WatchAndClose();
         EXPECT_TRUE(Finish(std::move(first)));
         EXPECT_THAT(*c.shown, ElementsAre(true, true, false));
