@@ -168,9 +168,10 @@ TEST_F(AdServiceTest, TheGateKeepsPremiumVipAndSwitchedOffPlayersFromAllButRewar
     };
     MediationAdService& ads = StartLoaded();
     Listen(ads);
-    // Premium destroys the banner and the interstitial, as VIP does; the gate refuses before it looks for them.
+    // VIP and premium destroy the banner and the interstitial, so they come after the switch, which finds an
+    // interstitial loaded; the gate refuses before it looks for one.
     for (const Case& c :
-         {Case{"vip", false, true, true}, Case{"ads off", false, false, false}, Case{"premium", true, false, true}}) {
+         {Case{"ads off", false, false, false}, Case{"vip", false, true, true}, Case{"premium", true, false, true}}) {
         SCOPED_TRACE(c.name);
         OrbinFrameworkData::SetIsVip(c.vip);
         OrbinFrameworkConfigData data = Data();
