@@ -134,8 +134,6 @@ private:
     /// Runs `onEnd` with the format's outcome and answers with it, also when the caller drops the answer.
     Task<bool> Follow(Task<bool> show, std::function<void(bool)> onEnd);
     Task<> RunFollow(Task<bool> show, std::function<void(bool)> onEnd);
-    /// A show or a forced show, from its start until the ad's outcome.
-    bool IsInterstitialRunning() const;
     bool RefuseInterstitial(bool shouldCheckRating);
     Task<bool> RefuseAppOpen();
     void ResetAudio();

@@ -1,7 +1,7 @@
 // The show flows: each checks in its own order, leaves its records in the pacing rules when the ad ends, and answers
-// with a task that always ends. A refused show raises its shown event with false and answers false at once; an
-// interstitial asked for while one runs only answers false, so that the shown event, the pacing and the rating prompt
-// hear of the running one alone.
+// with a task that always ends. A refused show raises its shown event with false and answers false at once; a show
+// asked for while an ad of its kind runs answers false without a word to the shown event, the pacing records of a
+// show's end, the sound or the rating prompt, which hear of the running one alone.
 #include "Engine/Audio/Audio.h"
 #include "Engine/Tasks/CompletionSource.h"
 #include "Framework/Ads/AdService.h"
@@ -19,14 +19,15 @@ AppOpenAdDisplayConditions::Placement PacingPlacement(AppOpenPlacement placement
                                                     : AppOpenAdDisplayConditions::Placement::SoftLaunch;
 }
 
+/// A show or a forced show, from its start until the ad's outcome.
+bool IsShowRunning(const IFullScreenAd* ad) {
+    return ad && ad->IsShowRunning();
+}
+
 } // namespace
 
 bool AdService::HasInterstitial(const std::string&) const {
     return _formats.interstitial && _formats.interstitial->IsLoaded();
-}
-
-bool AdService::IsInterstitialRunning() const {
-    return _formats.interstitial && _formats.interstitial->IsShowRunning();
 }
 
 bool AdService::CanShowInterstitial(const std::string& placement) const {
@@ -84,7 +85,7 @@ Task<bool> AdService::ShowInterstitial(std::string placement, bool shouldCheckRa
         OnInterstitialShown.Raise(true);
         return CompletedTask(true);
     }
-    if (IsInterstitialRunning()) {
+    if (IsShowRunning(_formats.interstitial)) {
         DebugLog("An interstitial ad is already running.");
         return CompletedTask(false);
     }
@@ -136,7 +137,7 @@ bool AdService::RefuseInterstitial(bool shouldCheckRating) {
 }
 
 Task<bool> AdService::ForceToShowInterstitial() {
-    if (IsInterstitialRunning()) {
+    if (IsShowRunning(_formats.interstitial)) {
         DebugLog("An interstitial ad is already running.");
         return CompletedTask(false);
     }
@@ -159,6 +160,10 @@ Task<bool> AdService::ShowRewarded(std::string placement, AnalyticsParameters ex
         OnRewardedShown.Raise(true);
         return CompletedTask(true);
     }
+    if (IsShowRunning(_formats.rewarded)) {
+        DebugLog("A rewarded video ad is already running.");
+        return CompletedTask(false);
+    }
     if (!HasRewardedVideo(placement)) {
         DebugLog(_formats.rewarded ? "Rewarded video ad is not loaded yet." : "No registered rewarded video ad unit.");
         OnRewardedShown.Raise(false);
@@ -179,6 +184,12 @@ Task<bool> AdService::ShowRewarded(std::string placement, AnalyticsParameters ex
 }
 
 Task<bool> AdService::ShowAppOpen(AppOpenPlacement placement, std::string adPlacement, AnalyticsParameters extras) {
+    if (IsShowRunning(_formats.appOpen)) {
+        // A launch that found the ad taken, as one that found none loaded.
+        DebugLog("An app open ad is already running.");
+        _appOpenConditions.IncreaseSoftLaunchCounter();
+        return CompletedTask(false);
+    }
     if (!IsPremiumGateOpen()) {
         DebugLog("User is premium, not displaying app open");
         return RefuseAppOpen();

@@ -168,9 +168,10 @@ TEST_F(AdServiceTest, TheGateKeepsPremiumVipAndSwitchedOffPlayersFromAllButRewar
     };
     MediationAdService& ads = StartLoaded();
     Listen(ads);
-    // Premium destroys the banner and the interstitial, as VIP does; the gate refuses before it looks for them.
+    // VIP and premium destroy the banner and the interstitial, so they come after the switch, which finds an
+    // interstitial loaded; the gate refuses before it looks for one.
     for (const Case& c :
-         {Case{"vip", false, true, true}, Case{"ads off", false, false, false}, Case{"premium", true, false, true}}) {
+         {Case{"ads off", false, false, false}, Case{"vip", false, true, true}, Case{"premium", true, false, true}}) {
         SCOPED_TRACE(c.name);
         OrbinFrameworkData::SetIsVip(c.vip);
         OrbinFrameworkConfigData data = Data();
@@ -300,6 +301,47 @@ TEST_F(AdServiceTest, AnInterstitialAskedForWhileOneRunsIsRefusedAndLeavesTheRun
     Close();
     EXPECT_TRUE(Finish(std::move(first)));
     EXPECT_THAT(interstitialShown, ElementsAre(true, true, false));
+}
+
+TEST_F(AdServiceTest, ARewardedOrAppOpenAdAskedForWhileOneRunsIsRefusedAndLeavesTheRunningOneAlone) {
+    struct Case {
+        const char* name;
+        Task<bool> (*show)(MediationAdService&);
+        const std::vector<bool>* shown;
+        /// Whether a soft launch may have an ad after the two refusals below; refused app-open shows count as launches
+        /// without one.
+        bool softLaunchAllowed;
+    };
+    OrbinFrameworkConfigData data = Data();
+    data.isAudioResetEnabled = true;
+    data.appOpenAdCooldownDuration = 100;
+    data.appOpenAdCooldownLaunch = 2;
+    SetConfigs(data);
+    for (const Case& c :
+         {Case{"rewarded", +[](MediationAdService& ads) { return ads.ShowRewarded("revive", {}); }, &rewardedShown,
+               false},
+          Case{"app open",
+               +[](MediationAdService& ads) { return ads.ShowAppOpen(AppOpenPlacement::ColdStart, "cold_start", {}); },
+               &appOpenShown, true}}) {
+        SCOPED_TRACE(c.name);
+        MediationAdService& ads = StartLoaded();
+        Listen(ads);
+        const long audioResets = OrbinLogged("Fixing audio after ads...");
+        Task<bool> first = c.show(ads);
+        // Once before the SDK has taken the first one's ad, once while it is on screen.
+        Task<bool> refused = c.show(ads);
+        ASSERT_TRUE(refused.IsDone());
+        EXPECT_FALSE(refused.Result());
+        RunFrames(3);
+        EXPECT_FALSE(Finish(c.show(ads)));
+        EXPECT_THAT(*c.shown, ElementsAre(true)) << "the running ad is not reported as not shown";
+        EXPECT_EQ(OrbinLogged("Fixing audio after ads..."), audioResets) << "nor its sound reset while it plays";
+        EXPECT_EQ(ads.WillShowAppOpen(AppOpenPlacement::SoftLaunch), c.softLaunchAllowed)
+            << "nor its pacing recorded before it ends";
+        WatchAndClose();
+        EXPECT_TRUE(Finish(std::move(first)));
+        EXPECT_THAT(*c.shown, ElementsAre(true, true, false));
+    }
 }
 
 TEST_F(AdServiceTest, AShowWhoseAttemptsAllFailEndsFalseAndLeavesNoInterstitialRunning) {
@@ -459,6 +501,21 @@ TEST_F(AdServiceTest, ABannerThatFailsToLoadIsReportedWithoutAHeightAndTriedAgai
     EXPECT_EQ(bannerFailures, 2);
     EXPECT_TRUE(ads.IsBannerLoaded());
     EXPECT_TRUE(ads.TryGetBannerHeight(false));
+    EXPECT_EQ(sdk.State(Platform::AdKind::Banner, "banner"), Platform::AdUnitState::Showing);
+}
+
+TEST_F(AdServiceTest, ABannerOfAPlayerWhoseVipRanOutAtStartUpIsTriedAgainUntilItLoads) {
+    sdk.Script("banner", {.failingLoads = 2});
+    OrbinFrameworkData::SetIsVip(true);
+    MediationAdService& ads = StartService();
+    Listen(ads);
+    // The store finds the subscription lapsed before the banner is created.
+    OrbinFrameworkData::SetIsVip(false);
+    RunSeconds(0.5);
+    EXPECT_EQ(bannerFailures, 1);
+    RunSeconds(3);
+    EXPECT_EQ(bannerFailures, 2);
+    EXPECT_TRUE(ads.IsBannerLoaded());
     EXPECT_EQ(sdk.State(Platform::AdKind::Banner, "banner"), Platform::AdUnitState::Showing);
 }
 

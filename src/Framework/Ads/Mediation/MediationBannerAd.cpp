@@ -152,10 +152,11 @@ void MediationBannerAd::OnLoadFailed(const Platform::AdError& error) {
         return;
     }
     SetBackground(false);
-    // The banner is created again every second until one load succeeds: by the running preload, or by a new one.
+    // The banner is created again every second until one load succeeds: by the running preload, or by a new one. So
+    // is one that did not show by itself, since the player who could not see it when it was made may see it now.
     if (_preloader.IsRunning())
         _preloader.OnFailed(error.message.empty() ? "Unknown banner load failure" : error.message);
-    else if (_autoShow)
+    else
         TriggerPreload();
     _loaded = false;
     DebugLog("OnAdFailedCallback, error: " + _adUnit);
