@@ -40,6 +40,7 @@ public:
     using RemovalFailedCallback = std::function<void(ErrorCode, const std::string& message)>;
 
     Assets(std::shared_ptr<Session> session, bool resume) : HalvexService(std::move(session)), _resume(resume) {}
+    ~Assets() override { Dispose(); } // Its downloads end while the members that they use are still there.
 
     /// The whole catalog.
     void LoadMetadata(MetadataCallback onSuccess, ErrorCallback onError);
