@@ -47,7 +47,8 @@ public:
     /// No names means the whole catalog. An asset that is already here with the right hash is not fetched again.
     /// The progress callback may be empty.
     void Load(Names names, LoadCallback onSuccess, ErrorCallback onError, ProgressCallback onProgress);
-    /// Deletes the downloads, whole or not, whose names have left the catalog.
+    /// Deletes the downloads whose names have left the catalog, and what broken downloads left of any file that it no
+    /// longer lists, an older version of a listed name's included.
     void RemoveObsoleteAssets(RemovedCallback onComplete, RemovalFailedCallback onFailed);
     /// Nothing unless the asset has been downloaded.
     std::optional<std::filesystem::path> Get(const std::string& name) const;
