@@ -187,6 +187,19 @@ TEST_F(AssetLibrary, TwoLoadsOfOneAssetAtOnceShareItsDownload) {
     EXPECT_EQ(Downloads(), 1u);
 }
 
+// A library object may be let go, without being disposed first, while its downloads are under way.
+TEST_F(AssetLibrary, LettingGoOfTheObjectEndsTheDownloadsUnderWay) {
+    backend.AddFault("/files/", {.delay = 0.3});
+    const auto first = StartLoad({std::string(Greeting)});
+    const auto second = StartLoad({std::string(Greeting)});
+    ASSERT_TRUE(RunUntil([&] { return Downloads() == 1; }));
+    assets.reset();
+    RunSeconds(1);
+    EXPECT_FALSE(first->done || second->done);
+    EXPECT_FALSE(exists(AssetsFolder() / Greeting));
+    EXPECT_EQ(Downloads(), 1u);
+}
+
 TEST_F(AssetLibrary, APartialIsResumedOnlyForTheFileItWasPartOf) {
     // An older greeting, which had the level's bytes, was cut off in the middle.
     const AssetsInfo level = Metadata().at(std::string(Level));

@@ -164,8 +164,9 @@ CancellationToken OrbinFrameworkInitializer::Prepare() {
     return token;
 }
 
-// A phase that ends normally although the token was cancelled meanwhile (its last step had waited out a retry) still
-// ends the start-up, so that a cancelled run never starts the messages, reports progress or says it is ready.
+// A phase that ends normally although the token was cancelled meanwhile (the cancellation cut its last step's retry
+// short, which ends that step quietly) still ends the start-up, so that a cancelled run never starts the messages,
+// reports progress or says it is ready.
 Task<> OrbinFrameworkInitializer::RunPhase(std::vector<LoadingStep> steps, InitializationPhase phase,
                                            CancellationToken token, bool parallel) {
     _shownPhase = phase;

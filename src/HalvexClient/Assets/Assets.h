@@ -40,13 +40,15 @@ public:
     using RemovalFailedCallback = std::function<void(ErrorCode, const std::string& message)>;
 
     Assets(std::shared_ptr<Session> session, bool resume) : HalvexService(std::move(session)), _resume(resume) {}
+    ~Assets() override { Dispose(); } // Its downloads end while the members that they use are still there.
 
     /// The whole catalog.
     void LoadMetadata(MetadataCallback onSuccess, ErrorCallback onError);
     /// No names means the whole catalog. An asset that is already here with the right hash is not fetched again.
     /// The progress callback may be empty.
     void Load(Names names, LoadCallback onSuccess, ErrorCallback onError, ProgressCallback onProgress);
-    /// Deletes the downloads, whole or not, whose names have left the catalog.
+    /// Deletes the downloads whose names have left the catalog, and what broken downloads left of any file that it no
+    /// longer lists, an older version of a listed name's included.
     void RemoveObsoleteAssets(RemovedCallback onComplete, RemovalFailedCallback onFailed);
     /// Nothing unless the asset has been downloaded.
     std::optional<std::filesystem::path> Get(const std::string& name) const;
