@@ -19,6 +19,9 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+#include <thread>
+
 namespace Quorvane::Framework {
 namespace {
 
@@ -34,6 +37,12 @@ protected:
 
     /// A new run of the app through its billing step, with the store answering every purchase at once.
     void Launch() {
+        Finish(BeginLaunch(), Minutes);
+        ASSERT_TRUE(Iap().IsReady());
+    }
+
+    /// A new run of the app up to its billing step, which it gives.
+    Task<> BeginLaunch() {
         StartEngine();
         InstallBackendServices().Start();
         Engine().Get<Platform::DesktopStore>().SetHeadlessMode(true);
@@ -41,8 +50,14 @@ protected:
         Finish(Service<IHalvexHandlerInitializer>().PreLoadInitAsync());
         Finish(Service<ISessionInitializer>().PreLoadInitAsync(), Minutes);
         KeepSecret(Service<ISessionProvider>().Get()->GetAccessTokenString());
-        Finish(Service<IIAPServiceInitializer>().LoadInitAsync(), Minutes);
-        ASSERT_TRUE(Iap().IsReady());
+        return Service<IIAPServiceInitializer>().LoadInitAsync();
+    }
+
+    /// Runs until the backend has been asked for that once more.
+    void AwaitRequest(const std::string& pathPart) {
+        backend.RecordRequests();
+        const std::size_t before = backend.Received(pathPart).size();
+        ASSERT_TRUE(RunUntil([&] { return backend.Received(pathPart).size() > before; }, Minutes));
     }
 
     void Listen() {
@@ -226,6 +241,60 @@ TEST_F(PurchaseService, APurchaseWhoseAnswerWasLostIsDeliveredOnceByTheNextStart
     Launch();
     EXPECT_TRUE(completed.empty());
     EXPECT_THAT(Iap().Wallet()->GetInventory(), ElementsAre(Pair("coins", 500u)));
+}
+
+TEST_F(PurchaseService, APurchaseThatAStartHeardOfBeforeItDiedIsDeliveredOnceByTheNextStart) {
+    backend.AddFault("receipts", {.cutAfter = 0});
+    Buy("coins_small");
+    backend.ClearFaults();
+
+    // The next start hears of the purchase from the billing, and dies while it reads the purchases once more.
+    backend.AddFault("wallet?includeConsumed", {.silent = true});
+    const Task<> dying = BeginLaunch();
+    AwaitRequest("wallet?includeConsumed");
+    EXPECT_FALSE(dying.IsDone());
+    EXPECT_TRUE(completed.empty());
+    backend.ClearFaults();
+
+    Launch();
+    ASSERT_EQ(completed.size(), 1u);
+    EXPECT_EQ(completed[0].name, "coins_small");
+    EXPECT_THAT(deliveredAtStart, ElementsAre(true));
+    Launch();
+    EXPECT_TRUE(completed.empty());
+    EXPECT_THAT(Iap().Wallet()->GetInventory(), ElementsAre(Pair("coins", 500u)));
+}
+
+TEST_F(PurchaseService, AnInstantConsumptionWhoseEndTheAppDidNotSeeIsDeliveredOnceByTheNextStart) {
+    for (const bool carriedOut : {false, true}) {
+        SCOPED_TRACE(carriedOut ? "consumed, and the answer never came" : "never consumed");
+        // Held up on a thread of the backend until the app is gone, before or after it has consumed.
+        const auto gone = std::make_shared<std::atomic_bool>(false);
+        const auto hold = [gone](std::string&) {
+            while (!*gone)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        };
+        backend.AddFault("wallet/consume",
+                         carriedOut ? LocalBackend::Fault{.tamper = hold} : LocalBackend::Fault{.silent = true});
+        Iap().BuyProduct("coins_small", {}, true);
+        AwaitRequest("wallet/consume");
+        RunSeconds(1);
+        EXPECT_TRUE(completed.empty());
+        *gone = true;
+        backend.ClearFaults();
+
+        Launch();
+        ASSERT_EQ(completed.size(), 1u);
+        EXPECT_EQ(completed[0].name, "coins_small");
+        EXPECT_THAT(deliveredAtStart, ElementsAre(true));
+        ASSERT_TRUE(RunUntil([&] { return !Iap().IsOperationInProgress(); }, Minutes));
+        EXPECT_TRUE(failed.empty());
+        EXPECT_TRUE(Iap().Wallet()->GetInventory().empty()) << "Consumed once, at last.";
+        EXPECT_THAT(Finish(Iap().Wallet()->GetConsumedItemsSafe()),
+                    ElementsAre(Pair("coins", carriedOut ? 1000u : 500u)));
+        Launch();
+        EXPECT_TRUE(completed.empty());
+    }
 }
 
 TEST_F(PurchaseService, ANonConsumableCreditedLongAfterTheStoreTookItIsReportedAsRestored) {
