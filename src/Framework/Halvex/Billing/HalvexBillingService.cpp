@@ -37,6 +37,9 @@ struct OwedPurchase {
 };
 
 constexpr std::string_view OwedKey = "HalvexBilling.OwedPurchases";
+/// The store's ids of the products bought to be consumed at once whose purchase the billing has not yet told of: one
+/// that it hands over at the next start, after a kill, is consumed then.
+constexpr std::string_view InstantKey = "HalvexBilling.InstantConsumptions";
 /// The store's ids of the last purchases delivered, so that one that the store hands over again is known.
 constexpr std::string_view DeliveredKey = "HalvexBilling.DeliveredPurchases";
 constexpr std::size_t DeliveredKept = 32;
@@ -120,7 +123,7 @@ void HalvexBillingService::InitBilling() {
         [this](const PurchaseInfo& info) {
             if (!info.product)
                 return Log("A pending purchase without its product is left out: " + info.ToString());
-            Owe(info, *info.product, false);
+            Owe(info, *info.product, TakeInstant(info.product->storeProductId));
         });
 }
 
@@ -138,6 +141,8 @@ Task<> HalvexBillingService::FinishInit(CompletionSource<> source) {
 }
 
 void HalvexBillingService::ProcessInitPurchase() {
+    // The store has handed over whatever it held by now, so what is left was never bought.
+    _preferences.DeleteKey(InstantKey);
     DeliverOwed().Detach();
 }
 
@@ -158,6 +163,23 @@ bool HalvexBillingService::Owe(const PurchaseInfo& info, const Product& product,
     _preferences.SetString(OwedKey, ToJsonText(owed));
     // The billing lets the store finish the purchase as soon as this returns.
     _preferences.Save();
+    return true;
+}
+
+void HalvexBillingService::AddInstant(const std::string& storeProductId) {
+    auto instant = Read<std::vector<std::string>>(_preferences, InstantKey);
+    instant.push_back(storeProductId);
+    _preferences.SetString(InstantKey, ToJsonText(instant));
+    _preferences.Save();
+}
+
+bool HalvexBillingService::TakeInstant(const std::string& storeProductId) {
+    auto instant = Read<std::vector<std::string>>(_preferences, InstantKey);
+    const auto found = std::ranges::find(instant, storeProductId);
+    if (found == instant.end())
+        return false;
+    instant.erase(found);
+    _preferences.SetString(InstantKey, ToJsonText(instant));
     return true;
 }
 
@@ -219,17 +241,29 @@ void HalvexBillingService::BuyProduct(const std::string& productId, PurchaseProp
     if (!found)
         return OrbinLog::LogError("HalvexBillingService", "No product to buy: " + productId);
     const Product product = found->Product();
+    const bool consume = consumeInstantly && product.productType == BillingProductType::Consumable;
     _purchaseInProgress = true;
     try {
+        if (consume)
+            AddInstant(product.storeProductId);
         _billing->Purchase(
             product, std::move(properties),
-            [this, product, consumeInstantly](const PurchaseInfo& info) {
-                const bool consume = consumeInstantly && product.productType == BillingProductType::Consumable;
+            [this, product, consume](const PurchaseInfo& info) {
+                if (consume)
+                    TakeInstant(product.storeProductId);
                 if (Owe(info, product, consume))
                     OnPurchased(product, info, consume, false).Detach();
             },
-            [this, product](BillingErrorCode code, const PurchaseInfo& info) { OnPurchaseError(product, code, info); });
+            [this, product, consume](BillingErrorCode code, const PurchaseInfo& info) {
+                // Unless cancelled, the store may have taken it, and hands it over later. The note then stays to the
+                // next start, where it is spent on the first purchase of the product that the store hands over.
+                if (consume && info.status == PurchaseInfo::PurchaseStatus::Canceled)
+                    TakeInstant(product.storeProductId);
+                OnPurchaseError(product, code, info);
+            });
     } catch (...) {
+        if (consume)
+            TakeInstant(product.storeProductId);
         _purchaseInProgress = false;
         throw;
     }

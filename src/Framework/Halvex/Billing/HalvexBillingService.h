@@ -83,6 +83,10 @@ private:
     /// No longer owed, from the next commit on.
     void Discharge(const std::string& storePurchaseId);
     bool HoldsUnconsumed(const std::string& purchaseId) const;
+    /// Notes a purchase of the product to be consumed at once, before the store is asked.
+    void AddInstant(const std::string& storeProductId);
+    /// Forgets one such purchase, and says whether there was one.
+    bool TakeInstant(const std::string& storeProductId);
     void OnPurchaseError(const Product& product, Veltra::Halvex::BillingErrorCode code, const PurchaseInfo& info);
     void OnRestored(const std::function<void(bool)>& onComplete);
     void RestoreNonConsumables();

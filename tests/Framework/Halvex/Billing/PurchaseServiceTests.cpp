@@ -78,6 +78,7 @@ protected:
     }
 
     IIAPProvider& Iap() { return Service<IIAPProvider>(); }
+    Platform::DesktopStore& Store() { return Engine().Get<Platform::DesktopStore>(); }
 
     /// Buys and waits for the outcome.
     void Buy(const std::string& id, bool consumeInstantly = false) {
@@ -265,6 +266,29 @@ TEST_F(PurchaseService, APurchaseThatAStartHeardOfBeforeItDiedIsDeliveredOnceByT
     EXPECT_THAT(Iap().Wallet()->GetInventory(), ElementsAre(Pair("coins", 500u)));
 }
 
+TEST_F(PurchaseService, APurchaseToBeConsumedAtOnceWhoseAnswerWasLostIsConsumedWhenTheNextStartDeliversIt) {
+    backend.AddFault("receipts", {.cutAfter = 0});
+    Buy("coins_small", true);
+    backend.ClearFaults();
+    ASSERT_EQ(failed.size(), 1u);
+
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return !completed.empty() && !Iap().IsOperationInProgress(); }, Minutes));
+    EXPECT_EQ(completed.size(), 1u);
+    EXPECT_TRUE(Iap().Wallet()->GetInventory().empty());
+    EXPECT_THAT(Iap().Wallet()->GetConsumedItems(), ElementsAre(Pair("coins", 500u)));
+
+    // A purchase of it that the player cancelled leaves nothing behind for the next one.
+    Store().ScriptNextPurchase({.outcome = Platform::StoreOutcome::Cancelled});
+    Buy("coins_small", true);
+    backend.AddFault("receipts", {.cutAfter = 0});
+    Buy("coins_small", false);
+    backend.ClearFaults();
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return !Iap().IsOperationInProgress(); }, Minutes));
+    EXPECT_THAT(Iap().Wallet()->GetInventory(), ElementsAre(Pair("coins", 500u)));
+}
+
 TEST_F(PurchaseService, AnInstantConsumptionWhoseEndTheAppDidNotSeeIsDeliveredOnceByTheNextStart) {
     for (const bool carriedOut : {false, true}) {
         SCOPED_TRACE(carriedOut ? "consumed, and the answer never came" : "never consumed");
@@ -284,10 +308,10 @@ TEST_F(PurchaseService, AnInstantConsumptionWhoseEndTheAppDidNotSeeIsDeliveredOn
         backend.ClearFaults();
 
         Launch();
+        ASSERT_TRUE(RunUntil([&] { return !completed.empty() && !Iap().IsOperationInProgress(); }, Minutes));
         ASSERT_EQ(completed.size(), 1u);
         EXPECT_EQ(completed[0].name, "coins_small");
         EXPECT_THAT(deliveredAtStart, ElementsAre(true));
-        ASSERT_TRUE(RunUntil([&] { return !Iap().IsOperationInProgress(); }, Minutes));
         EXPECT_TRUE(failed.empty());
         EXPECT_TRUE(Iap().Wallet()->GetInventory().empty()) << "Consumed once, at last.";
         EXPECT_THAT(Finish(Iap().Wallet()->GetConsumedItemsSafe()),
