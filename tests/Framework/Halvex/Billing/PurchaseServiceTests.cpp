@@ -321,6 +321,23 @@ TEST_F(PurchaseService, AnInstantConsumptionWhoseEndTheAppDidNotSeeIsDeliveredOn
     }
 }
 
+TEST_F(PurchaseService, APurchaseThatTheStoreHandsOverAgainAfterItsDeliveryIsNotDeliveredTwice) {
+    // The store's file as it is when the listeners hear of the purchase: what a kill right then would leave.
+    std::string heldWhenDelivered;
+    const Subscription copying = Iap().OnPurchaseComplete.Subscribe(
+        [&](const PurchaseData&, bool) { heldWhenDelivered = ReadFile(dataFolder.Path() / "store-purchases.json"); });
+    Buy("remove_ads");
+    ASSERT_EQ(completed.size(), 1u);
+    ASSERT_FALSE(ParseJson(heldWhenDelivered)["purchases"][0]["acknowledged"].get<bool>());
+    dataFolder.Write("store-purchases.json", heldWhenDelivered);
+
+    Launch();
+    EXPECT_TRUE(completed.empty());
+    EXPECT_TRUE(Data::IsPremium());
+    ASSERT_EQ(Store().Purchases().size(), 1u);
+    EXPECT_TRUE(Store().Purchases()[0].acknowledged) << "Let go by the store at last.";
+}
+
 TEST_F(PurchaseService, ANonConsumableCreditedLongAfterTheStoreTookItIsReportedAsRestored) {
     backend.AddFault("receipts", {.status = 503});
     Buy("remove_ads");
