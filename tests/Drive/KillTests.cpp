@@ -1,6 +1,7 @@
 // The game killed in the middle of play, at moments drawn from a seed, and started again on the same data folder each
 // time. Each process is a child of the test, which watches what it showed until the kill. TUPPENCE_KILLS sets the
-// number of kills, TUPPENCE_KILL_SEED the seed.
+// number of kills, TUPPENCE_KILL_SEED the seed. And the game killed in chosen moments of a purchase, by the backend
+// that it asks at that moment.
 #include "ApplicationContext/Contracts/ILevelService.h"
 #include "ApplicationContext/Contracts/IUserPrefs.h"
 #include "Drive/Commands.h"
