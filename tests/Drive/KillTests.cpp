@@ -1,15 +1,25 @@
 // The game killed in the middle of play, at moments drawn from a seed, and started again on the same data folder each
 // time. Each process is a child of the test, which watches what it showed until the kill. TUPPENCE_KILLS sets the
-// number of kills, TUPPENCE_KILL_SEED the seed.
+// number of kills, TUPPENCE_KILL_SEED the seed. And the game killed in chosen moments of a purchase, by the backend
+// that it asks at that moment.
 #include "ApplicationContext/Contracts/ILevelService.h"
 #include "ApplicationContext/Contracts/IUserPrefs.h"
 #include "Drive/Commands.h"
 #include "Drive/Driver.h"
+#include "Engine/Core/Files.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Scene/SceneManager.h"
 #include "Engine/Text/Numbers.h"
 #include "Engine/Text/Strings.h"
+#include "Framework/Common/OrbinFrameworkData.h"
+#include "Framework/Gateway/IOrbinFrameworkGateway.h"
+#include "Framework/Halvex/Billing/Wallet.h"
+#include "Framework/Providers/IIAPProvider.h"
 #include "GameDesign/GameLevel.h"
+#include "LocalBackend/Private/Database.h"
+#include "LocalBackend/Server.h"
+#include "Platform/Store/DesktopStore.h"
 #include "Support/TemporaryFolder.h"
 #include "Systems/Core/LevelSystem/CurrentLevelList.h"
 #include "Systems/Economy/CurrencySystem/CurrencyData.h"
@@ -23,6 +33,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <map>
 
 namespace Quorvane::Testing {
@@ -46,6 +57,18 @@ Json Report(Driver& driver) {
     }
     report["unhandled"] = driver.Engine().GetLog().UnhandledErrorCount();
     return report;
+}
+
+/// How many purchases of the product the game's analytics were told of.
+long AnalyticsCount(const std::filesystem::path& data, std::string_view product) {
+    const std::filesystem::path file = data / "analytics/game-analytics.jsonl";
+    if (!std::filesystem::exists(file))
+        return 0;
+    const std::string text = ReadFile(file);
+    return std::ranges::count_if(Strings::Split(text, '\n', Strings::EmptyPieces::Drop), [&](std::string_view line) {
+        const Json call = Json::parse(line);
+        return call.value("call", "") == "business" && call.value("itemId", "") == product;
+    });
 }
 
 void Send(int output, const Json& report) {
@@ -242,6 +265,151 @@ TEST_F(KilledGame, AlwaysStartsAgainInStepAndKeepsTheGoldItShowed) {
     EXPECT_GE(last["gold"], shownGold);
     if (kills >= 20)
         EXPECT_GT(highestLevel, 1) << "The game never got as far as a win.";
+}
+
+/// A moment of a purchase at which the game dies: when the backend is asked for that path for the `strike`th time,
+/// before or after it has done what was asked. With `atRestart` the store takes the purchase and its answer is lost,
+/// and the moment is one of the start after.
+struct PurchaseKill {
+    const char* name;
+    const char* product;
+    const char* pathPart;
+    bool carriedOut;
+    int strike = 1;
+    bool atRestart = false;
+};
+
+/// A process of its own on the data folder, with a backend that keeps its state there, as the game's own does.
+class PurchaseProcess {
+public:
+    PurchaseProcess(const std::filesystem::path& data, const std::optional<PurchaseKill>& kill)
+        : _backend(LocalBackend::ServerOptions{SourceFolder() / "assets/backend", data / "backend"}) {
+        if (kill)
+            Arm(*kill);
+        setenv("TUPPENCE_CLIENT_ID", _backend.ClientId().c_str(), 1);
+        setenv("TUPPENCE_CLIENT_SECRET", _backend.ClientSecret().c_str(), 1);
+        _driver.emplace(DriverOptions{.launch = {.dataFolder = data, .backendUrl = _backend.Url()}, .seed = 1});
+    }
+
+    /// Starts, and gives the purchases once they are ready.
+    Framework::IIAPProvider& Start() {
+        if (Json::parse(_driver->Execute("start"))["ok"] != true)
+            _exit(3);
+        Framework::IIAPProvider& purchases = *_driver->Engine()
+                                                  .Scenes()
+                                                  .Persistent()
+                                                  .GetContainer()
+                                                  .Resolve<Framework::IOrbinFrameworkGateway>()
+                                                  .Services()
+                                                  .iap;
+        Wait([&] { return purchases.IsReady(); });
+        return purchases;
+    }
+
+    void Buy(Framework::IIAPProvider& purchases, const PurchaseKill& kill) {
+        Store().SetHeadlessMode(true);
+        Store().SetSimulatedRecoveryMode(kill.atRestart);
+        if (!kill.atRestart)
+            Arm(kill);
+        purchases.BuyProduct(kill.product, {}, true);
+        Wait([&] { return !purchases.IsPurchaseInProgress(); });
+    }
+
+    /// Runs for up to a minute of game time, until `isOver`.
+    void Wait(const std::function<bool()>& isOver) {
+        for (int second = 0; second < 60 && !isOver(); ++second)
+            _driver->Execute("wait 1");
+    }
+
+    Platform::DesktopStore& Store() { return _driver->Engine().Get<Platform::DesktopStore>(); }
+
+private:
+    void Arm(const PurchaseKill& moment) {
+        const auto die = [](std::string&) { kill(getpid(), SIGKILL); };
+        if (moment.strike > 1)
+            _backend.AddFault(moment.pathPart, {.times = moment.strike - 1});
+        _backend.AddFault(moment.pathPart, {.status = moment.carriedOut ? 0 : 503, .tamper = die});
+    }
+
+    LocalBackend::Server _backend;
+    std::optional<Driver> _driver;
+};
+
+/// Runs `life` in a child process, which ends it with `_exit`, and gives how it ended.
+int InChild(const std::function<void()>& life) {
+    const pid_t child = fork();
+    if (child == 0) {
+        life();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return status;
+}
+
+bool WasKilled(int status) {
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+TEST_F(KilledGame, InEachMomentOfAPurchaseAndAtTheStartAfterItIsCreditedAndDeliveredOnce) {
+    const std::vector<PurchaseKill> all = {
+        {"paid, not credited", "coins_small", "/receipts", false},
+        {"credited, unanswered", "coins_small", "/receipts", true},
+        {"credited, reading the wallet", "coins_small", "/wallet", true},
+        {"told, not consumed", "coins_small", "/wallet/consume", false},
+        {"consumed, unanswered", "coins_small", "/wallet/consume", true},
+        {"start: credited, reading the wallet", "coins_small", "/wallet", true, 1, true},
+        {"start: told, not ready", "coins_small", "/wallet", true, 2, true},
+        {"start: told, reading the purchases again", "coins_small", "wallet?includeConsumed", true, 1, true},
+        {"paid, not credited", "remove_ads", "/receipts", false},
+        {"credited, unanswered", "remove_ads", "/receipts", true},
+        {"credited, reading the wallet", "remove_ads", "/wallet", true},
+        {"start: told, not ready", "remove_ads", "/wallet", true, 2, true},
+    };
+    // The long run kills in every moment; the short one in a few.
+    const bool everyMoment = Setting("TUPPENCE_KILLS", 3) >= 20;
+    for (std::size_t index = 0; index < all.size(); ++index) {
+        if (!everyMoment && index % 4 != 1)
+            continue;
+        const PurchaseKill& moment = all[index];
+        SCOPED_TRACE(fmt::format("{}: {}", moment.product, moment.name));
+        const std::filesystem::path home = folder.Path() / fmt::format("purchase-{}", index);
+
+        const int bought = InChild([&] {
+            PurchaseProcess process(home, std::nullopt);
+            process.Buy(process.Start(), moment);
+        });
+        ASSERT_TRUE(moment.atRestart ? WIFEXITED(bought) && WEXITSTATUS(bought) == 0 : WasKilled(bought))
+            << "The purchase ended with " << bought;
+        if (moment.atRestart) {
+            const int started = InChild([&] { PurchaseProcess(home, moment).Start(); });
+            ASSERT_TRUE(WasKilled(started)) << "The start ended with " << started;
+        }
+
+        for (int start = 0; start < 2; ++start) {
+            const std::filesystem::path report = home / "report.json";
+            const int reported = InChild([&] {
+                PurchaseProcess process(home, std::nullopt);
+                Framework::IIAPProvider& purchases = process.Start();
+                process.Wait([] { return false; }); // Whatever is owed is delivered by now.
+                std::ofstream(report) << Json{
+                    {"premium", Framework::OrbinFrameworkData::IsPremium()},
+                    {"inventory", purchases.Wallet()->GetInventory()},
+                    {"unfinished",
+                     std::ranges::count(process.Store().Purchases(), false, &Platform::StorePurchase::acknowledged)}};
+            });
+            ASSERT_TRUE(WIFEXITED(reported) && WEXITSTATUS(reported) == 0) << "Start " << start << ": " << reported;
+            const Json after = Json::parse(ReadFile(report));
+            EXPECT_EQ(after["unfinished"], 0) << "Start " << start;
+            EXPECT_TRUE(after["inventory"].empty()) << "Consumed at once: " << after;
+            EXPECT_EQ(after["premium"], std::string_view(moment.product) == "remove_ads") << "Start " << start;
+            EXPECT_EQ(AnalyticsCount(home, moment.product), 1) << "Delivered once, start " << start;
+        }
+        LocalBackend::Database state(home / "backend/state.sqlite");
+        EXPECT_EQ(state.Run("SELECT id FROM purchases").size(), 1u) << "Credited once.";
+        const auto used = state.Run("SELECT used, amount FROM purchase_items");
+        EXPECT_TRUE(std::ranges::all_of(used, [](const auto& row) { return row[0] == row[1]; }));
+    }
 }
 
 } // namespace

@@ -1,11 +1,16 @@
 // The library's billing against the local backend and the simulated store: the catalogue, purchases and their
 // outcomes, the wallet, the entry checks, and a purchase whose end the app never saw.
+#include "Engine/Core/Files.h"
+#include "Engine/Serialization/Json.h"
+#include "Engine/Text/Dates.h"
+#include "Engine/Time/Time.h"
 #include "GameSupport/BackendTest.h"
 #include "HalvexClient/Billing/Billing.h"
 #include "HalvexClient/Session/Session.h"
 #include "Platform/Store/DesktopStore.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace Quorvane::Veltra::Halvex {
 namespace {
@@ -172,8 +177,11 @@ TEST_F(ClientBilling, EntryChecksRefuseAfterTheCallAndOneOperationRunsAtATime) {
     EXPECT_EQ(early.message, "Billing has not been initialized");
 
     // The catalogue came, but not the wallet: billing is off.
-    backend.AddFault("wallet", {.status = 500, .times = 1});
-    EXPECT_EQ(Initialize(*billing).code, ErrorOther);
+    backend.AddFault("wallet", {.status = 500, .body = R"({"message": "The wallet is shut."})", .times = 1});
+    const Outcome failed = Initialize(*billing);
+    EXPECT_EQ(failed.code, ErrorOperationFailed);
+    EXPECT_EQ(failed.message, "The wallet is shut.");
+    EXPECT_TRUE(WasLogged("Initialization failed: ErrorOperationFailed, The wallet is shut."));
     const Outcome disabled = Buy(*billing, "coins_small");
     EXPECT_EQ(disabled.code, ErrorOperationFailed);
     EXPECT_EQ(disabled.info->GetStatus(), Status::Failed);
@@ -299,6 +307,73 @@ TEST_F(ClientBilling, APurchaseCreditedAtAStartThatDiesBeforeTellingIsToldOfAtTh
     EXPECT_EQ(Coins(*billing), 500u);
     EXPECT_EQ(recovered.size(), 1u) << "The store still held the purchase as unfinished.";
     EXPECT_TRUE(Store().Purchases().empty());
+}
+
+TEST_F(ClientBilling, TheGameHearsOfAPurchaseWhileTheStoreStillHoldsItUnfinished) {
+    const auto billing = NewBilling(LoggedInSession());
+    ASSERT_FALSE(Initialize(*billing).code);
+    Store().SetHeadlessMode(true);
+    // What the store holds at the moment the game hears of a purchase, which is all that a kill then leaves.
+    std::vector<Platform::StorePurchase> heldWhenTold;
+    billing->Purchase(
+        Product(*billing, "remove_ads"), [&](const BillingPurchaseInfo&) { heldWhenTold = Store().Purchases(); },
+        [](BillingErrorCode, const BillingPurchaseInfo&) {});
+    ASSERT_TRUE(RunUntil([&] { return !billing->OperationInProgress(); }));
+    ASSERT_EQ(heldWhenTold.size(), 1u);
+    EXPECT_FALSE(heldWhenTold[0].acknowledged);
+    EXPECT_TRUE(Store().Purchases().at(0).acknowledged) << "Finished once the game has heard of it.";
+
+    // The same for a purchase that comes through at a start.
+    Store().SetSimulatedRecoveryMode(true);
+    EXPECT_TRUE(Buy(*billing, "coins_small").code);
+    Store().SetSimulatedRecoveryMode(false);
+    StartEngine();
+    auto again = NewBilling(LoggedInSession(true));
+    ASSERT_FALSE(Run([&](auto onSuccess, auto onError) {
+                     again->Initialize(onSuccess, onError,
+                                       [&](const BillingPurchaseInfo&) { heldWhenTold = Store().Purchases(); });
+                 }).code);
+    EXPECT_EQ(std::ranges::count(heldWhenTold, "tuppence.coins.small", &Platform::StorePurchase::productId), 1);
+    EXPECT_EQ(std::ranges::count(Store().Purchases(), "tuppence.coins.small", &Platform::StorePurchase::productId), 0);
+}
+
+TEST_F(ClientBilling, APurchaseWhoseCampaignEndedBeforeItWasCreditedIsCreditedOnceAtTheNextStart) {
+    const std::int64_t now = ToUnixSeconds(Engine().GetTime().UtcNow());
+    const auto sale = [&](std::int64_t end) {
+        Json catalogue = ParseJson(ReadFile(DefaultOptions().assetFolder / "backend/catalogue.json"));
+        const Json purse{{"name", "festive_purse"},    {"id", "vp-festive-purse"},
+                         {"type", "consumable"},       {"storeProductId", "tuppence.coins.festive"},
+                         {"title", "Festive purse"},   {"usdMicros", 1490000},
+                         {"items", {{"coins", 1200}}}, {"properties", Json::object()}};
+        catalogue["campaigns"] = {
+            {{"id", "winter"}, {"name", "winter"}, {"start", now - 3600}, {"end", end}, {"products", {purse}}}};
+        backend.SetCatalogue(catalogue.dump());
+    };
+    sale(now + 3600);
+    auto billing = NewBilling(LoggedInSession());
+    ASSERT_FALSE(Initialize(*billing).code);
+    Store().SetHeadlessMode(true);
+    Store().SetSimulatedRecoveryMode(true); // The store takes it, and its answer is lost.
+    EXPECT_TRUE(Buy(*billing, "festive_purse").code);
+    Store().SetSimulatedRecoveryMode(false);
+
+    // The store took it two minutes ago, while the campaign ran; it ended a minute ago.
+    Json store = ParseJson(ReadFile(dataFolder.Path() / "store-purchases.json"));
+    for (Json& purchase : store["purchases"])
+        purchase["purchaseTime"] = now - 120;
+    dataFolder.Write("store-purchases.json", store.dump());
+    sale(now - 60);
+
+    for (int start = 0; start < 2; ++start) {
+        billing.reset();
+        StartEngine();
+        billing = NewBilling(LoggedInSession(true));
+        ASSERT_FALSE(Initialize(*billing).code);
+        EXPECT_EQ(Coins(*billing), 1200u);
+        ASSERT_EQ(recovered.size(), 1u) << "Heard of once, at the first start after.";
+        EXPECT_EQ(recovered[0].GetProduct()->virtualProductName, "festive_purse");
+        EXPECT_TRUE(Store().Purchases().empty());
+    }
 }
 
 } // namespace

@@ -163,5 +163,36 @@ TEST_F(BillingRoutes, TheCatalogueServesRunningCampaignsAndPromotionsTheirPlacem
     EXPECT_EQ(Ask("GET", promotions + "start", token).status, 404);
 }
 
+TEST_F(BillingRoutes, AReceiptOfACampaignThatRanWhenItWasBoughtIsCreditedOnceAfterTheCampaignHasEnded) {
+    const std::filesystem::path shipped = Testing::SourceFolder() / "assets/backend";
+    std::filesystem::copy(shipped, content.Path(), std::filesystem::copy_options::recursive);
+    Json catalogue = ParseJson(ReadFile(shipped / "catalogue.json"));
+    Json offered = catalogue["products"][1];
+    offered["name"] = "festive_purse";
+    offered["storeProductId"] = "campaign.festive";
+    // Over long ago, but it ran when the receipt's purchase was made.
+    catalogue["campaigns"] = {{{"id", "ended"},
+                               {"name", "ended"},
+                               {"start", 1'699'000'000},
+                               {"end", 1'701'000'000},
+                               {"products", {offered}}}};
+    std::ofstream(content.Path() / "catalogue.json") << catalogue.dump();
+    Start(content.Path());
+    const auto [player, token] = Register();
+    EXPECT_TRUE(AskJson("GET", Billing + "catalog", token)["campaigns"].empty());
+
+    const Json receipt = Receipt("campaign.festive", "late");
+    const HttpResponse first = Send(token, receipt);
+    ASSERT_EQ(first.status, 200) << first.body;
+    EXPECT_TRUE(ParseJson(first.body)["credited"]);
+    EXPECT_EQ(ParseJson(first.body)["purchase"]["virtualProductName"], "festive_purse");
+    EXPECT_FALSE(ParseJson(Send(token, receipt).body)["credited"]);
+    EXPECT_EQ(Wallet(token)["consumables"].size(), 1u);
+
+    Json afterTheEnd = Receipt("campaign.festive", "too-late");
+    afterTheEnd["purchaseTime"] = 1'701'000'000;
+    EXPECT_EQ(Send(token, afterTheEnd).status, 404) << "Bought when it was no longer on sale.";
+}
+
 } // namespace
 } // namespace Quorvane::LocalBackend

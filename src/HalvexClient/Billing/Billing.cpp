@@ -42,6 +42,19 @@ std::string MessageOf(Response& response) {
     return message.empty() ? fmt::format("The backend answered {}.", response.status) : message;
 }
 
+BillingCatalogPrice CatalogPriceOf(const Platform::StoreProduct& sold) {
+    return {{sold.currency, sold.priceMicros}, sold.country, sold.formattedPrice};
+}
+
+BillingProductType TypeOf(Platform::StoreProductKind kind) {
+    switch (kind) {
+    case Platform::StoreProductKind::Consumable: return BillingProductType::Consumable;
+    case Platform::StoreProductKind::NonConsumable: return BillingProductType::Nonconsumable;
+    case Platform::StoreProductKind::Subscription: return BillingProductType::Subscription;
+    }
+    return BillingProductType::Consumable;
+}
+
 std::string ProviderName(BillingProvider provider) {
     switch (provider) {
     case BillingProvider::Default: return "Default";
@@ -105,9 +118,10 @@ void Billing::Initialize(SuccessCallback onSuccess, ErrorCallback onError,
         return;
     _onPendingPurchaseSuccess = std::move(onPendingPurchaseSuccess);
     _initialized = false;
-    const ErrorCallback reportFailure = [onError](ErrorCode code, const std::string& message) {
-        LogError(fmt::format("[Billing] Initialization failed: {0}, {1}", EnumName(code), message));
-        onError(code, message);
+    // Whatever went wrong on the way, the caller hears that billing could not start; the cause stays in the message.
+    const ErrorCallback reportFailure = [onError](ErrorCode, const std::string& message) {
+        LogError(fmt::format("[Billing] Initialization failed: {0}, {1}", EnumName(ErrorOperationFailed), message));
+        onError(ErrorOperationFailed, message);
     };
     Run(
         reportFailure, [this] { return Start(); },
@@ -201,11 +215,11 @@ Task<> Billing::RunPurchase(Product product, PurchaseMeta meta, PurchaseSuccessC
     }
     if (const Outcome refreshed = co_await LoadWallet(_includeConsumed))
         LogError("[Billing] The wallet could not be read after a purchase: " + refreshed->message);
-    // Only now that nothing is awaited before the caller hears of it: a purchase that the store holds as finished
-    // is never told again, so one whose end the app did not live to see must stay unfinished there.
-    FinishInStore(bought.purchase, product);
+    // A purchase that the store holds as finished is never told again, so the store lets it go only once the caller
+    // has heard of it, and has had the chance to keep what it owes: a kill before then leaves it to the next start.
     _busy = false;
     Tell(onSuccess, InfoOf(bought.purchase, std::get<PurchaseDetails>(credited), product, meta));
+    FinishInStore(bought.purchase, product);
 }
 
 void Billing::RestorePurchases(SuccessCallback onSuccess, ErrorCallback onError) {
@@ -366,7 +380,7 @@ Task<Billing::Outcome> Billing::LoadCatalog(bool includeUpcoming) {
                 LogWarning("[Billing] The store does not sell " + product.storeProductId + ", which is left out.");
                 return true;
             }
-            product.price = {{found->currency, found->priceMicros}, found->country, found->formattedPrice};
+            product.price = CatalogPriceOf(*found);
             return false;
         });
     };
@@ -382,7 +396,8 @@ Task<Billing::Outcome> Billing::Settle(bool all) {
     struct CameThrough {
         StorePurchase purchase;
         Product product;
-        PurchaseInfo info;
+        PurchaseDetails details;
+        bool listed;
     };
     Outcome outcome;
     std::vector<CameThrough> cameThrough;
@@ -390,12 +405,7 @@ Task<Billing::Outcome> Billing::Settle(bool all) {
         if (purchase.state != Platform::StorePurchaseState::Purchased || (purchase.acknowledged && !all))
             continue;
         const Product* listed = Find(purchase.productId, &Product::storeProductId);
-        if (!listed) {
-            LogWarning("[Billing] The store holds a purchase of " + purchase.productId +
-                       ", which the catalogue lacks.");
-            continue;
-        }
-        const Product product = *listed;
+        const Product product = listed ? *listed : co_await Unlisted(purchase.productId);
         const auto credited = co_await Credit(purchase, product, {});
         if (const Failure* failure = std::get_if<Failure>(&credited)) {
             // A receipt that the backend refuses must not hold up the others; any other failure ends the operation.
@@ -409,22 +419,52 @@ Task<Billing::Outcome> Billing::Settle(bool all) {
         if (purchase.acknowledged)
             FinishInStore(purchase, product);
         else
-            cameThrough.push_back(
-                {purchase, product, InfoOf(purchase, std::get<PurchaseDetails>(credited), product, {})});
+            cameThrough.push_back({purchase, product, std::get<PurchaseDetails>(credited), listed != nullptr});
     }
     // Whoever hears of a purchase that came through looks for it in the wallet, so the wallet is read first. Only then
-    // does the store let these purchases go, in the step that tells of them: one whose end the app did not live to see
-    // stays unfinished there and is sent again at the next start. They are told of even when the wallet cannot be read.
+    // does the store let each go, right after it has been told of: one whose end the app did not live to see stays
+    // unfinished there and is sent again at the next start. They are told of even when the wallet cannot be read.
     if (!cameThrough.empty()) {
         if (const Outcome loaded = co_await LoadWallet(_includeConsumed))
             LogError("[Billing] The wallet could not be read after purchases came through: " + loaded->message);
-        for (const CameThrough& each : cameThrough) {
-            FinishInStore(each.purchase, each.product);
+        for (CameThrough& each : cameThrough) {
+            if (!each.listed)
+                NameFromWallet(each.product, each.details.purchaseId);
             if (_onPendingPurchaseSuccess)
-                Tell(_onPendingPurchaseSuccess, each.info);
+                Tell(_onPendingPurchaseSuccess, InfoOf(each.purchase, each.details, each.product, {}));
+            FinishInStore(each.purchase, each.product);
         }
     }
     co_return outcome;
+}
+
+Task<Billing::Product> Billing::Unlisted(std::string storeProductId) {
+    // Such as one of a campaign that has ended since: the backend credits what was on sale when it was bought.
+    LogWarning("[Billing] The store holds a purchase of " + storeProductId + ", which the catalogue no longer lists.");
+    Product product{.storeProductId = storeProductId};
+    const std::vector<Platform::StoreProduct> sold = co_await _store->QueryProducts({storeProductId});
+    if (!sold.empty()) {
+        product.productType = TypeOf(sold[0].kind);
+        product.storeProductName = product.localizedTitle = sold[0].title;
+        product.price = CatalogPriceOf(sold[0]);
+    }
+    co_return product;
+}
+
+void Billing::NameFromWallet(Product& product, const std::string& purchaseId) const {
+    const auto isIt = [&](const auto& held) { return held.purchaseDetails.purchaseId == purchaseId; };
+    const auto name = [&](const auto& held) {
+        product.virtualProductName = held.virtualProductName;
+        product.virtualProductId = held.virtualProductId;
+    };
+    if (const auto found = std::ranges::find_if(_wallet->consumables, isIt); found != _wallet->consumables.end()) {
+        name(*found);
+        for (const Consumable::Item& item : found->items)
+            product.items[item.name] = item.amount;
+    } else if (const auto owned = std::ranges::find_if(_wallet->nonConsumables, isIt);
+               owned != _wallet->nonConsumables.end()) {
+        name(*owned);
+    }
 }
 
 Task<std::variant<Billing::PurchaseDetails, Billing::Failure>> Billing::Credit(StorePurchase purchase, Product product,

@@ -1,10 +1,11 @@
 // The player's purchases from the platform's store: the catalogue with the store's prices, buying, restoring, and
 // the wallet of consumables, non-consumables and subscriptions that the backend keeps.
 //
-// A purchase is credited in the backend before the store is told that it is done, so a purchase whose end the app
-// never saw is still in the store at the next start: Initialize, RefreshPurchases and RestorePurchases hand it to
-// the backend again, which credits a receipt once however often it comes, and the pending-purchase callback of
-// Initialize hears of it.
+// A purchase is credited in the backend, and its callback has returned, before the store is told that it is done, so
+// a purchase whose end the app never saw is still in the store at the next start: Initialize, RefreshPurchases and
+// RestorePurchases hand it to the backend again, which credits a receipt once however often it comes, and the
+// pending-purchase callback of Initialize hears of it. A purchase of a product that the catalogue no longer lists,
+// such as one of a campaign that has ended since, is handed over all the same.
 //
 // One operation runs at a time. The guarded ones refuse a second with ErrorOperationInProgress, and report every
 // failure, as every result, through their callbacks after the call has returned. Missing callbacks and a disposed
@@ -121,6 +122,10 @@ private:
     Task<Outcome> LoadCatalog(bool includeUpcoming);
     /// Hands the store's purchases to the backend: with `all` every one, else only those that never ended.
     Task<Outcome> Settle(bool all);
+    /// A product that the catalogue does not list, as the store sells it.
+    Task<Product> Unlisted(std::string storeProductId);
+    /// Names such a product after the purchase of it that the wallet holds.
+    void NameFromWallet(Product& product, const std::string& purchaseId) const;
     /// Credits one purchase of the store. Gives the backend's record, or the failure.
     Task<std::variant<PurchaseDetails, Failure>> Credit(Platform::StorePurchase purchase, Product product,
                                                         PurchaseMeta meta);

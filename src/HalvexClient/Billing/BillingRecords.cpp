@@ -78,6 +78,55 @@ std::uint64_t LatestEnd(const BillingSubscription& subscription) {
 
 } // namespace
 
+void BillingPrice::Describe(Fields& fields) {
+    fields.Add("currencyCode", currencyCode).Add("priceAmountMicros", priceAmountMicros);
+}
+
+void BillingCatalogPrice::Describe(Fields& fields) {
+    BillingPrice::Describe(fields);
+    fields.Add("countryCode", countryCode).Add("localizedPrice", localizedPrice);
+}
+
+void BillingSubscriptionPeriod::Describe(Fields& fields) {
+    fields.Add("timePeriodUnit", timePeriodUnit).Add("numberOfUnits", numberOfUnits);
+}
+
+void BillingIntroductoryPrice::Describe(Fields& fields) {
+    fields.Add("paymentMode", paymentMode).Add("discountPeriod", discountPeriod);
+}
+
+void BillingProduct::Describe(Fields& fields) {
+    fields.Add("virtualProductName", virtualProductName)
+        .Add("virtualProductId", virtualProductId)
+        .Add("productType", productType)
+        .Add("storeProductName", storeProductName)
+        .Add("storeProductId", storeProductId)
+        .Add("price", price)
+        .Add("isAbovePurchaseLimit", isAbovePurchaseLimit)
+        .Add("usdDefaultPrice", usdDefaultPrice)
+        .Add("localizedTitle", localizedTitle)
+        .Add("items", items)
+        .Add("properties", properties)
+        .Add("introductoryPrice", introductoryPrice)
+        .Add("eligibleForIntroductoryPrice", eligibleForIntroductoryPrice)
+        .Add("subscriptionPeriod", subscriptionPeriod)
+        .Add("manageRules", manageRules);
+}
+
+void BillingPurchaseMeta::Describe(Fields& fields) {
+    fields.Add("properties", properties).Add("isPersonalized", isPersonalized);
+}
+
+void BillingPurchaseInfo::Describe(Fields& fields) {
+    fields.Add("status", status)
+        .Add("purchaseId", purchaseId)
+        .Add("storePurchaseId", storePurchaseId)
+        .Add("transactionId", transactionId)
+        .Add("receiptData", receiptData)
+        .Add("meta", meta)
+        .Add("product", product);
+}
+
 std::string BillingProduct::ToString() const {
     return fmt::format("{{name: {}, id: {}, type: {}, store: {}, price: {}}}", virtualProductName, virtualProductId,
                        TypeNames.at(static_cast<std::size_t>(productType)), storeProductId, TextOf(price));

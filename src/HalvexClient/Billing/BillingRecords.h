@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+namespace Quorvane {
+class Fields;
+}
+
 namespace Quorvane::Veltra::Halvex {
 
 enum class BillingErrorCode {
@@ -54,22 +58,30 @@ struct BillingPrice {
     /// ISO 4217.
     std::string currencyCode;
     std::uint64_t priceAmountMicros = 0;
+
+    void Describe(Fields& fields);
 };
 
 struct BillingCatalogPrice : BillingPrice {
     std::string countryCode;
     /// As the store writes it.
     std::string localizedPrice;
+
+    void Describe(Fields& fields);
 };
 
 struct BillingSubscriptionPeriod {
     BillingPeriodUnit timePeriodUnit = BillingPeriodUnit::Day;
     std::uint32_t numberOfUnits = 0;
+
+    void Describe(Fields& fields);
 };
 
 struct BillingIntroductoryPrice {
     BillingPaymentMode paymentMode = BillingPaymentMode::PayAsYouGo;
     BillingSubscriptionPeriod discountPeriod;
+
+    void Describe(Fields& fields);
 };
 
 struct BillingCampaignProductDetail {
@@ -106,11 +118,15 @@ struct BillingProduct {
     const BillingCatalogPrice& GetPrice() const { return price; }
     /// For the log.
     std::string ToString() const;
+    /// All but the campaign's details, which tell of the moment they were read.
+    void Describe(Fields& fields);
 };
 
 struct BillingPurchaseMeta {
     BillingProperties properties;
     bool isPersonalized = false;
+
+    void Describe(Fields& fields);
 };
 
 struct BillingPurchaseInfo {
@@ -133,6 +149,7 @@ struct BillingPurchaseInfo {
     const std::optional<BillingProduct>& GetProduct() const { return product; }
     /// For the log. It leaves the receipt out.
     std::string ToString() const;
+    void Describe(Fields& fields);
 };
 
 struct BillingPurchaseDetails {

@@ -2,7 +2,8 @@
 //
 // A receipt is known by its store and the store's order id, and is credited once: sent again, by the same player with
 // the same token, it is answered with the purchase that it made the first time. Each call runs in one transaction, so
-// a receipt is credited whole or not at all.
+// a receipt is credited whole or not at all. What a campaign sold is credited after its end, if it ran when the store
+// took the purchase.
 #include "Engine/Crypto/Crypto.h"
 #include "Engine/Crypto/Encoding.h"
 #include "LocalBackend/Routes/Routes.h"
@@ -35,9 +36,8 @@ std::int64_t PeriodSeconds(const Json& period) {
     return days * Day * period.value("count", std::int64_t{1});
 }
 
-/// The campaigns of the content that have begun and not ended, and with `upcoming` those still to come.
-Json Campaigns(const Json& catalogue, bool upcoming) {
-    const std::int64_t now = Now();
+/// The campaigns of the content that have begun by `now` and not ended, and with `upcoming` those still to come.
+Json Campaigns(const Json& catalogue, bool upcoming, std::int64_t now = Now()) {
     Json campaigns = Json::array();
     for (Json campaign : catalogue.value("campaigns", Json::array())) {
         const bool begun = campaign.value("start", std::int64_t{0}) <= now;
@@ -51,10 +51,11 @@ Json Campaigns(const Json& catalogue, bool upcoming) {
     return campaigns;
 }
 
-/// The product sold under that store id, in the catalogue or in a campaign that runs. Refuses with 404 for none.
-Json ProductOfStore(const Json& catalogue, const std::string& storeProductId) {
+/// The product sold under that store id at that moment, in the catalogue or in a campaign that ran then: a purchase
+/// made on sale is credited after the sale. Refuses with 404 for none.
+Json ProductOfStore(const Json& catalogue, const std::string& storeProductId, std::int64_t purchased) {
     std::vector<Json> products = catalogue.value("products", Json::array());
-    for (const Json& campaign : Campaigns(catalogue, false))
+    for (const Json& campaign : Campaigns(catalogue, false, purchased))
         std::ranges::copy(campaign["products"], std::back_inserter(products));
     const auto found =
         std::ranges::find_if(products, [&](const Json& p) { return p.value("storeProductId", "") == storeProductId; });
@@ -87,11 +88,11 @@ Json Credit(const Backend& backend, Database& state, const Call& call) {
         return {{"purchase", ParseJson(rows[0][2])}, {"credited", false}};
     }
 
-    const Json product =
-        ProductOfStore(ParseJson(backend.Content(CatalogueFile)), NonEmpty(call.body.Member("storeProductId")));
-    const std::string type = product.value("type", "");
     const std::int64_t created = Now();
     const std::int64_t purchased = std::min(call.body.Member("purchaseTime").AsInteger(0, INT64_MAX), created);
+    const Json product = ProductOfStore(ParseJson(backend.Content(CatalogueFile)),
+                                        NonEmpty(call.body.Member("storeProductId")), purchased);
+    const std::string type = product.value("type", "");
     Json meta = {{"properties", Json::object()}, {"personalized", false}};
     if (const auto given = call.body.FindMember("meta"); given && !given->IsNull()) {
         for (const auto& [name, value] : given->Member("properties").Members())

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Names.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Preferences/Preferences.h"
 #include "Engine/Serialization/Mapping.h"
 #include "Engine/Text/Dates.h"
 #include "Engine/Time/Time.h"
@@ -24,6 +25,40 @@ namespace Data = OrbinFrameworkData;
 
 /// A purchase credited this long after the store took it was bought before.
 constexpr std::int64_t RestoredAfterSeconds = 60;
+
+/// A purchase that the billing has told of and the listeners have not yet heard of.
+struct OwedPurchase {
+    BillingPurchaseInfo info;
+    BillingProduct product;
+    /// To be consumed before the listeners hear of it.
+    bool consume = false;
+
+    void Describe(Fields& fields) { fields.Add("info", info).Add("product", product).Add("consume", consume); }
+};
+
+constexpr std::string_view OwedKey = "HalvexBilling.OwedPurchases";
+/// The store's ids of the products bought to be consumed at once whose purchase the billing has not yet told of: one
+/// that it hands over at the next start, after a kill, is consumed then.
+constexpr std::string_view InstantKey = "HalvexBilling.InstantConsumptions";
+/// The store's ids of the last purchases delivered, so that one that the store hands over again is known.
+constexpr std::string_view DeliveredKey = "HalvexBilling.DeliveredPurchases";
+constexpr std::size_t DeliveredKept = 32;
+
+/// Nothing for a key that is missing or unreadable.
+template <class T>
+T Read(const Preferences& preferences, std::string_view key) {
+    const std::string text = preferences.GetString(key);
+    try {
+        return text.empty() ? T{} : FromJsonText<T>(text);
+    } catch (const Error& error) {
+        OrbinLog::LogError("HalvexBillingService", fmt::format("{} cannot be read: {}", key, error.what()));
+        return T{};
+    }
+}
+
+bool IsOf(const OwedPurchase& owed, const std::string& storePurchaseId) {
+    return owed.info.storePurchaseId == storePurchaseId;
+}
 
 void Log(std::string_view message) {
     OrbinLog::Log("HalvexBillingService", message);
@@ -54,8 +89,9 @@ PurchaseHistory HistoryRow(const BillingConsumable& consumable) {
 
 } // namespace
 
-HalvexBillingService::HalvexBillingService(ISessionProvider& session, const IBillingExceptionHandler& errors)
-    : _session(session), _errors(errors) {}
+HalvexBillingService::HalvexBillingService(ISessionProvider& session, const IBillingExceptionHandler& errors,
+                                           Preferences& preferences)
+    : _session(session), _errors(errors), _preferences(preferences) {}
 
 HalvexBillingService::~HalvexBillingService() {
     DropBilling();
@@ -87,7 +123,7 @@ void HalvexBillingService::InitBilling() {
         [this](const PurchaseInfo& info) {
             if (!info.product)
                 return Log("A pending purchase without its product is left out: " + info.ToString());
-            _initialPurchases.push_back(HandlePurchase(info, *info.product));
+            Owe(info, *info.product, TakeInstant(info.product->storeProductId));
         });
 }
 
@@ -105,9 +141,71 @@ Task<> HalvexBillingService::FinishInit(CompletionSource<> source) {
 }
 
 void HalvexBillingService::ProcessInitPurchase() {
-    std::vector<PurchaseData> purchases = std::exchange(_initialPurchases, {});
-    for (const PurchaseData& purchase : purchases)
-        OnPurchaseComplete.Raise(purchase, true);
+    // The store has handed over whatever it held by now, so what is left was never bought.
+    _preferences.DeleteKey(InstantKey);
+    DeliverOwed().Detach();
+}
+
+Task<> HalvexBillingService::DeliverOwed() {
+    // One after another, as the billing consumes one at a time.
+    for (OwedPurchase& owed : Read<std::vector<OwedPurchase>>(_preferences, OwedKey))
+        co_await OnPurchased(std::move(owed.product), std::move(owed.info), owed.consume, true);
+}
+
+bool HalvexBillingService::Owe(const PurchaseInfo& info, const Product& product, bool consume) {
+    std::vector<OwedPurchase> owed = Read<std::vector<OwedPurchase>>(_preferences, OwedKey);
+    const auto delivered = Read<std::vector<std::string>>(_preferences, DeliveredKey);
+    const std::string& id = info.storePurchaseId;
+    if (std::ranges::find(delivered, id) != delivered.end() ||
+        std::ranges::any_of(owed, [&](const OwedPurchase& each) { return IsOf(each, id); }))
+        return false;
+    owed.push_back({info, product, consume});
+    _preferences.SetString(OwedKey, ToJsonText(owed));
+    // The billing lets the store finish the purchase as soon as this returns.
+    _preferences.Save();
+    return true;
+}
+
+void HalvexBillingService::AddInstant(const std::string& storeProductId) {
+    auto instant = Read<std::vector<std::string>>(_preferences, InstantKey);
+    instant.push_back(storeProductId);
+    _preferences.SetString(InstantKey, ToJsonText(instant));
+    _preferences.Save();
+}
+
+bool HalvexBillingService::TakeInstant(const std::string& storeProductId) {
+    auto instant = Read<std::vector<std::string>>(_preferences, InstantKey);
+    const auto found = std::ranges::find(instant, storeProductId);
+    if (found == instant.end())
+        return false;
+    instant.erase(found);
+    _preferences.SetString(InstantKey, ToJsonText(instant));
+    return true;
+}
+
+void HalvexBillingService::Discharge(const std::string& storePurchaseId) {
+    std::vector<OwedPurchase> owed = Read<std::vector<OwedPurchase>>(_preferences, OwedKey);
+    std::erase_if(owed, [&](const OwedPurchase& each) { return IsOf(each, storePurchaseId); });
+    auto delivered = Read<std::vector<std::string>>(_preferences, DeliveredKey);
+    delivered.push_back(storePurchaseId);
+    if (delivered.size() > DeliveredKept)
+        delivered.erase(delivered.begin(), delivered.end() - DeliveredKept);
+    _preferences.SetString(OwedKey, ToJsonText(owed));
+    _preferences.SetString(DeliveredKey, ToJsonText(delivered));
+}
+
+void HalvexBillingService::Deliver(const PurchaseInfo& info, const Product& product, bool atStart) {
+    const PurchaseData record = HandlePurchase(info, product);
+    Discharge(info.storePurchaseId);
+    OnPurchaseComplete.Raise(record, atStart);
+    // The end of the debt and what the listeners changed, together: a kill before this undoes both.
+    _preferences.Save();
+}
+
+bool HalvexBillingService::HoldsUnconsumed(const std::string& purchaseId) const {
+    return std::ranges::any_of(_wallet->GetConsumables(), [&](const BillingConsumable& consumable) {
+        return consumable.purchaseDetails.purchaseId == purchaseId;
+    });
 }
 
 void HalvexBillingService::Dispose() {
@@ -143,37 +241,55 @@ void HalvexBillingService::BuyProduct(const std::string& productId, PurchaseProp
     if (!found)
         return OrbinLog::LogError("HalvexBillingService", "No product to buy: " + productId);
     const Product product = found->Product();
+    const bool consume = consumeInstantly && product.productType == BillingProductType::Consumable;
     _purchaseInProgress = true;
     try {
+        if (consume)
+            AddInstant(product.storeProductId);
         _billing->Purchase(
             product, std::move(properties),
-            [this, product, consumeInstantly](const PurchaseInfo& info) {
-                OnPurchased(product, info, consumeInstantly).Detach();
+            [this, product, consume](const PurchaseInfo& info) {
+                if (consume)
+                    TakeInstant(product.storeProductId);
+                if (Owe(info, product, consume))
+                    OnPurchased(product, info, consume, false).Detach();
             },
-            [this, product](BillingErrorCode code, const PurchaseInfo& info) { OnPurchaseError(product, code, info); });
+            [this, product, consume](BillingErrorCode code, const PurchaseInfo& info) {
+                // Unless cancelled, the store may have taken it, and hands it over later. The note then stays to the
+                // next start, where it is spent on the first purchase of the product that the store hands over.
+                if (consume && info.status == PurchaseInfo::PurchaseStatus::Canceled)
+                    TakeInstant(product.storeProductId);
+                OnPurchaseError(product, code, info);
+            });
     } catch (...) {
+        if (consume)
+            TakeInstant(product.storeProductId);
         _purchaseInProgress = false;
         throw;
     }
 }
 
-Task<> HalvexBillingService::OnPurchased(Product product, PurchaseInfo info, bool consumeInstantly) {
-    if (consumeInstantly && product.productType == BillingProductType::Consumable) {
+Task<> HalvexBillingService::OnPurchased(Product product, PurchaseInfo info, bool consume, bool atStart) {
+    if (consume && (!atStart || HoldsUnconsumed(info.purchaseId))) {
         const std::optional<IWallet::Items> consumed = co_await _wallet->Consume(product.virtualProductName);
         if (!consumed || consumed->empty()) {
-            _purchaseInProgress = false;
+            if (!atStart)
+                _purchaseInProgress = false;
             OrbinLog::LogError("HalvexBillingService", "Consumables has not been consumed successfully!");
             PurchaseData failure = FailureRecord(info, product);
             failure.status = OrbinPurchaseStatus::Failed;
+            Discharge(info.storePurchaseId);
             OnPurchaseFailure.Raise(failure);
             co_return;
         }
         Log("Consumables has been consumed successfully! Consumables: " + ToJsonText(*consumed));
     }
+    if (atStart)
+        co_return Deliver(info, product, true);
     _purchaseInProgress = false;
     Log("Purchase Success: " + product.virtualProductId + " --- Product: " + product.ToString() +
         " --- Purchase Info: " + info.ToString());
-    OnPurchaseComplete.Raise(HandlePurchase(info, product), false);
+    Deliver(info, product, false);
     RefreshCatalog().Detach();
 }
 

@@ -19,6 +19,9 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+#include <thread>
+
 namespace Quorvane::Framework {
 namespace {
 
@@ -34,6 +37,12 @@ protected:
 
     /// A new run of the app through its billing step, with the store answering every purchase at once.
     void Launch() {
+        Finish(BeginLaunch(), Minutes);
+        ASSERT_TRUE(Iap().IsReady());
+    }
+
+    /// A new run of the app up to its billing step, which it gives.
+    Task<> BeginLaunch() {
         StartEngine();
         InstallBackendServices().Start();
         Engine().Get<Platform::DesktopStore>().SetHeadlessMode(true);
@@ -41,8 +50,14 @@ protected:
         Finish(Service<IHalvexHandlerInitializer>().PreLoadInitAsync());
         Finish(Service<ISessionInitializer>().PreLoadInitAsync(), Minutes);
         KeepSecret(Service<ISessionProvider>().Get()->GetAccessTokenString());
-        Finish(Service<IIAPServiceInitializer>().LoadInitAsync(), Minutes);
-        ASSERT_TRUE(Iap().IsReady());
+        return Service<IIAPServiceInitializer>().LoadInitAsync();
+    }
+
+    /// Runs until the backend has been asked for that once more.
+    void AwaitRequest(const std::string& pathPart) {
+        backend.RecordRequests();
+        const std::size_t before = backend.Received(pathPart).size();
+        ASSERT_TRUE(RunUntil([&] { return backend.Received(pathPart).size() > before; }, Minutes));
     }
 
     void Listen() {
@@ -63,6 +78,7 @@ protected:
     }
 
     IIAPProvider& Iap() { return Service<IIAPProvider>(); }
+    Platform::DesktopStore& Store() { return Engine().Get<Platform::DesktopStore>(); }
 
     /// Buys and waits for the outcome.
     void Buy(const std::string& id, bool consumeInstantly = false) {
@@ -226,6 +242,100 @@ TEST_F(PurchaseService, APurchaseWhoseAnswerWasLostIsDeliveredOnceByTheNextStart
     Launch();
     EXPECT_TRUE(completed.empty());
     EXPECT_THAT(Iap().Wallet()->GetInventory(), ElementsAre(Pair("coins", 500u)));
+}
+
+TEST_F(PurchaseService, APurchaseThatAStartHeardOfBeforeItDiedIsDeliveredOnceByTheNextStart) {
+    backend.AddFault("receipts", {.cutAfter = 0});
+    Buy("coins_small");
+    backend.ClearFaults();
+
+    // The next start hears of the purchase from the billing, and dies while it reads the purchases once more.
+    backend.AddFault("wallet?includeConsumed", {.silent = true});
+    const Task<> dying = BeginLaunch();
+    AwaitRequest("wallet?includeConsumed");
+    EXPECT_FALSE(dying.IsDone());
+    EXPECT_TRUE(completed.empty());
+    backend.ClearFaults();
+
+    Launch();
+    ASSERT_EQ(completed.size(), 1u);
+    EXPECT_EQ(completed[0].name, "coins_small");
+    EXPECT_THAT(deliveredAtStart, ElementsAre(true));
+    Launch();
+    EXPECT_TRUE(completed.empty());
+    EXPECT_THAT(Iap().Wallet()->GetInventory(), ElementsAre(Pair("coins", 500u)));
+}
+
+TEST_F(PurchaseService, APurchaseToBeConsumedAtOnceWhoseAnswerWasLostIsConsumedWhenTheNextStartDeliversIt) {
+    backend.AddFault("receipts", {.cutAfter = 0});
+    Buy("coins_small", true);
+    backend.ClearFaults();
+    ASSERT_EQ(failed.size(), 1u);
+
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return !completed.empty() && !Iap().IsOperationInProgress(); }, Minutes));
+    EXPECT_EQ(completed.size(), 1u);
+    EXPECT_TRUE(Iap().Wallet()->GetInventory().empty());
+    EXPECT_THAT(Iap().Wallet()->GetConsumedItems(), ElementsAre(Pair("coins", 500u)));
+
+    // A purchase of it that the player cancelled leaves nothing behind for the next one.
+    Store().ScriptNextPurchase({.outcome = Platform::StoreOutcome::Cancelled});
+    Buy("coins_small", true);
+    backend.AddFault("receipts", {.cutAfter = 0});
+    Buy("coins_small", false);
+    backend.ClearFaults();
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return !Iap().IsOperationInProgress(); }, Minutes));
+    EXPECT_THAT(Iap().Wallet()->GetInventory(), ElementsAre(Pair("coins", 500u)));
+}
+
+TEST_F(PurchaseService, AnInstantConsumptionWhoseEndTheAppDidNotSeeIsDeliveredOnceByTheNextStart) {
+    for (const bool carriedOut : {false, true}) {
+        SCOPED_TRACE(carriedOut ? "consumed, and the answer never came" : "never consumed");
+        // Held up on a thread of the backend until the app is gone, before or after it has consumed.
+        const auto gone = std::make_shared<std::atomic_bool>(false);
+        const auto hold = [gone](std::string&) {
+            while (!*gone)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        };
+        backend.AddFault("wallet/consume",
+                         carriedOut ? LocalBackend::Fault{.tamper = hold} : LocalBackend::Fault{.silent = true});
+        Iap().BuyProduct("coins_small", {}, true);
+        AwaitRequest("wallet/consume");
+        RunSeconds(1);
+        EXPECT_TRUE(completed.empty());
+        *gone = true;
+        backend.ClearFaults();
+
+        Launch();
+        ASSERT_TRUE(RunUntil([&] { return !completed.empty() && !Iap().IsOperationInProgress(); }, Minutes));
+        ASSERT_EQ(completed.size(), 1u);
+        EXPECT_EQ(completed[0].name, "coins_small");
+        EXPECT_THAT(deliveredAtStart, ElementsAre(true));
+        EXPECT_TRUE(failed.empty());
+        EXPECT_TRUE(Iap().Wallet()->GetInventory().empty()) << "Consumed once, at last.";
+        EXPECT_THAT(Finish(Iap().Wallet()->GetConsumedItemsSafe()),
+                    ElementsAre(Pair("coins", carriedOut ? 1000u : 500u)));
+        Launch();
+        EXPECT_TRUE(completed.empty());
+    }
+}
+
+TEST_F(PurchaseService, APurchaseThatTheStoreHandsOverAgainAfterItsDeliveryIsNotDeliveredTwice) {
+    // The store's file as it is when the listeners hear of the purchase: what a kill right then would leave.
+    std::string heldWhenDelivered;
+    const Subscription copying = Iap().OnPurchaseComplete.Subscribe(
+        [&](const PurchaseData&, bool) { heldWhenDelivered = ReadFile(dataFolder.Path() / "store-purchases.json"); });
+    Buy("remove_ads");
+    ASSERT_EQ(completed.size(), 1u);
+    ASSERT_FALSE(ParseJson(heldWhenDelivered)["purchases"][0]["acknowledged"].get<bool>());
+    dataFolder.Write("store-purchases.json", heldWhenDelivered);
+
+    Launch();
+    EXPECT_TRUE(completed.empty());
+    EXPECT_TRUE(Data::IsPremium());
+    ASSERT_EQ(Store().Purchases().size(), 1u);
+    EXPECT_TRUE(Store().Purchases()[0].acknowledged) << "Let go by the store at last.";
 }
 
 TEST_F(PurchaseService, ANonConsumableCreditedLongAfterTheStoreTookItIsReportedAsRestored) {
