@@ -1,8 +1,6 @@
 #include "Framework/Analytics/AnalyticsValues.h"
 
-#include "Engine/Serialization/Json.h"
-
-#include <nlohmann/json.hpp>
+#include "Engine/Serialization/Mapping.h"
 
 namespace Quorvane::Framework {
 namespace {
@@ -12,15 +10,12 @@ struct Overload : Callbacks... {
     using Callbacks::operator()...;
 };
 
+/// A text may come from outside, as a link or a damaged save does: bytes that are no UTF-8 are replaced, not refused.
 std::string Quoted(const std::string& text) {
-    return JsonDump(Json(text));
+    return ToJsonText(text);
 }
 
 } // namespace
-
-std::string JsonDump(const Json& value) {
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
 
 std::string JsonText(const AnalyticsValue& value) {
     return std::visit(

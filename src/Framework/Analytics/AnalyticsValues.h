@@ -1,14 +1,10 @@
 // How analytics values become text: every value reaches the analytics services as its JSON text.
 #pragma once
 
-#include "Engine/Serialization/Json.h"
 #include "Framework/Analytics/AnalyticsParameters.h"
 
 namespace Quorvane::Framework {
 
-/// The text of any JSON value. A text may come from outside, as a link or a damaged save does: bytes that are no
-/// UTF-8 are replaced, not refused.
-std::string JsonDump(const Json& value);
 /// "null", true, 3, 1.5, or a text in double quotes.
 std::string JsonText(const AnalyticsValue& value);
 /// The same, but a text stays as it is.

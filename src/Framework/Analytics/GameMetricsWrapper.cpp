@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Names.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Serialization/Mapping.h"
 #include "Engine/Text/Strings.h"
 #include "Engine/Text/Utf8.h"
 #include "Framework/Analytics/AnalyticsValues.h"
@@ -221,7 +222,7 @@ void Send(EventRecord record) {
     State& state = Current();
     if (!state.enabled)
         return;
-    const std::string text = std::visit([](const auto& event) { return JsonDump(RecordJson(event)); }, record);
+    const std::string text = std::visit([](const auto& event) { return ToJsonText(RecordJson(event)); }, record);
     if (state.initialized) {
         OrbinLog::Log(Tag, fmt::format("{} event sent: {}", KindOf(record), text));
         Track(record);

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Serialization/Mapping.h"
 #include "Engine/Text/Utf8.h"
 #include "Framework/Analytics/AnalyticsValues.h"
 #include "Framework/Logging/OrbinLog.h"
@@ -74,7 +75,7 @@ void LogAppEvent(const std::string& key, const AnalyticsParameters& parameters) 
         Json logged = Json::object();
         for (const auto& [name, text] : texts)
             logged[name] = text;
-        OrbinLog::Log(Tag, "LogEvent Key: " + key + ", Params: " + JsonDump(logged));
+        OrbinLog::Log(Tag, "LogEvent Key: " + key + ", Params: " + ToJsonText(logged));
     });
 }
 

@@ -2,8 +2,7 @@
 
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Log.h"
-
-#include <nlohmann/json.hpp>
+#include "Engine/Serialization/Mapping.h"
 
 #include <fstream>
 
@@ -17,7 +16,7 @@ void JsonLinesFile::Append(const Json& value) {
     {
         std::ofstream file(_path, std::ios::app | std::ios::binary);
         // An SDK takes any text it is given, and so does this one: bytes that are no UTF-8 are replaced.
-        file << value.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+        file << ToJsonText(value) << '\n';
         if (!file)
             return ReportTrouble("cannot write to");
     }
