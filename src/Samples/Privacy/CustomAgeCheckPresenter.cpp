@@ -2,6 +2,11 @@
 
 namespace Quorvane::Privacy {
 
+CustomAgeCheckPresenter::~CustomAgeCheckPresenter() {
+    if (_view)
+        _view->HideAsync().Detach();
+}
+
 Task<int> CustomAgeCheckPresenter::ShowWithResultAsync() {
     _completion = CompletionSource<int>();
     const Handle<CustomAgeCheckPresenter> self(this);

@@ -11,6 +11,8 @@ class CustomAgeCheckPresenter final : public Object, public Framework::IAgeCheck
 public:
     /// Makes its dialog at once, hidden.
     explicit CustomAgeCheckPresenter(CustomAgeCheckViewFactory& viewFactory) : _view(viewFactory.Create()) {}
+    /// Takes the dialog along when it goes before the answer, as when a restart of the framework ends the flow.
+    ~CustomAgeCheckPresenter() override;
 
     /// The age at the first press of continue.
     Task<int> ShowWithResultAsync() override;

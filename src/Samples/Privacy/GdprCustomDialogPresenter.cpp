@@ -5,6 +5,11 @@
 
 namespace Quorvane::Privacy {
 
+GdprCustomDialogPresenter::~GdprCustomDialogPresenter() {
+    if (_view)
+        _view->HideAsync().Detach();
+}
+
 Task<bool> GdprCustomDialogPresenter::ShowWithResultAsync() {
     _completion = CompletionSource<bool>();
     const Handle<GdprCustomDialogPresenter> self(this);

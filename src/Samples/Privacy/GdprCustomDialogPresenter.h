@@ -23,6 +23,8 @@ public:
     GdprCustomDialogPresenter(CustomGdprDialogViewFactory& viewFactory, Framework::IConsentsService& consents,
                               Framework::IGdprService& gdpr)
         : _view(viewFactory.Create()), _consents(consents), _gdpr(gdpr) {}
+    /// Takes the dialog along when it goes before the answer.
+    ~GdprCustomDialogPresenter() override;
 
     Task<bool> ShowWithResultAsync() override;
 

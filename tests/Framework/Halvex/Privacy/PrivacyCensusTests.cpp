@@ -123,5 +123,21 @@ TEST_F(PrivacyCensus, AHundredOfEachDialogAndOfRestartsLeaveNothingBehind) {
     EXPECT_TRUE(session.expired());
 }
 
+TEST_F(PrivacyCensus, ADialogWhoseFlowEndsBeforeTheAnswerGoesWithIt) {
+    Finish(Consents().StartAsync());
+    const std::vector<std::pair<std::function<Task<>()>, std::string_view>> flows = {
+        {[&] { return Service<ITermsService>().StartAsync(); }, "DialogCancel"},
+        {[&] { return Service<IFevService>().StartAsync(); }, "AgeContinue"},
+        {[&] { return Service<IGdprService>().StartAsync(); }, "GdprAccept"}};
+    for (const auto& [start, button] : flows) {
+        SCOPED_TRACE(button);
+        std::optional<Task<>> flow = start();
+        ASSERT_TRUE(RunUntil([&] { return Get<UiSystem>().FindTappable(button).has_value(); }, Minutes));
+        flow.reset(); // As a restart of the framework ends the privacy step.
+        RunFrames(2);
+        EXPECT_FALSE(Get<UiSystem>().FindTappable(button)) << "The dialog stays, and nothing answers its buttons.";
+    }
+}
+
 } // namespace
 } // namespace Quorvane::Framework

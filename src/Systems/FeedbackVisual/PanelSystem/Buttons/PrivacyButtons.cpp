@@ -51,6 +51,8 @@ Task<> EraseDataButton::Erase() {
     try {
         co_await Privacy().RequestErasureAsync();
         requested = true;
+    } catch (const CancelledError&) {
+        throw; // A restart of the framework ended it: the backend was not at fault, and the panel is going.
     } catch (const Error& error) {
         LogWarning(std::string("The erasure could not be requested: ") + error.what());
     }
