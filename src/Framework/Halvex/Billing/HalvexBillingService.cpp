@@ -159,7 +159,10 @@ bool HalvexBillingService::Owe(const PurchaseInfo& info, const Product& product,
     if (std::ranges::find(delivered, id) != delivered.end() ||
         std::ranges::any_of(owed, [&](const OwedPurchase& each) { return IsOf(each, id); }))
         return false;
-    owed.push_back({info, product, consume});
+    // The receipt proves the purchase to the backend, which has credited it by now: no file of ours keeps it.
+    OwedPurchase kept{info, product, consume};
+    kept.info.receiptData.clear();
+    owed.push_back(std::move(kept));
     _preferences.SetString(OwedKey, ToJsonText(owed));
     // The billing lets the store finish the purchase as soon as this returns.
     _preferences.Save();
