@@ -258,7 +258,8 @@ TEST_F(ClientBilling, APurchaseWhoseAnswerWasNeverSeenIsCreditedOnceAtTheNextSta
         ASSERT_FALSE(Initialize(*billing).code);
         Store().SetHeadlessMode(true);
         cause();
-        EXPECT_TRUE(Buy(*billing, "coins_small").code);
+        // As a failure of the network, and not as one that the store or the backend refused, which never comes back.
+        EXPECT_EQ(Buy(*billing, "coins_small").code, ErrorNetwork);
         backend.BringUp();
         backend.ClearFaults();
         ASSERT_EQ(Store().Purchases().size(), 1u) << "The store kept the receipt.";

@@ -205,7 +205,8 @@ Task<> Billing::RunPurchase(Product product, PurchaseMeta meta, PurchaseSuccessC
     case StoreOutcome::Failed:
     case StoreOutcome::Interrupted:
         LogBilling("The store did not complete the purchase: " + bought.message);
-        co_return fail(ErrorOperationFailed, Status::Failed);
+        // One whose answer was lost was taken, as one whose credit went unanswered: both are handed over later.
+        co_return fail(bought.outcome == StoreOutcome::Failed ? ErrorOperationFailed : ErrorNetwork, Status::Failed);
     }
 
     const auto credited = co_await Credit(bought.purchase, product, meta);

@@ -258,9 +258,10 @@ void HalvexBillingService::BuyProduct(const std::string& productId, PurchaseProp
                     OnPurchased(product, info, consume, false).Detach();
             },
             [this, product, consume](BillingErrorCode code, const PurchaseInfo& info) {
-                // Unless cancelled, the store may have taken it, and hands it over later. The note then stays to the
+                // After a lost answer the store may have taken it, and hands it over later: the note then stays to the
                 // next start, where it is spent on the first purchase of the product that the store hands over.
-                if (consume && info.status == PurchaseInfo::PurchaseStatus::Canceled)
+                if (consume && (code == BillingErrorCode::ErrorOperationCanceled ||
+                                code == BillingErrorCode::ErrorOperationFailed))
                     TakeInstant(product.storeProductId);
                 OnPurchaseError(product, code, info);
             });

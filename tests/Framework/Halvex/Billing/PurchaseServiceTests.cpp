@@ -282,15 +282,19 @@ TEST_F(PurchaseService, APurchaseToBeConsumedAtOnceWhoseAnswerWasLostIsConsumedW
     EXPECT_TRUE(Iap().Wallet()->GetInventory().empty());
     EXPECT_THAT(Iap().Wallet()->GetConsumedItems(), ElementsAre(Pair("coins", 500u)));
 
-    // A purchase of it that the player cancelled leaves nothing behind for the next one.
-    Store().ScriptNextPurchase({.outcome = Platform::StoreOutcome::Cancelled});
-    Buy("coins_small", true);
-    backend.AddFault("receipts", {.cutAfter = 0});
-    Buy("coins_small", false);
-    backend.ClearFaults();
-    Launch();
-    ASSERT_TRUE(RunUntil([&] { return !Iap().IsOperationInProgress(); }, Minutes));
-    EXPECT_THAT(Iap().Wallet()->GetInventory(), ElementsAre(Pair("coins", 500u)));
+    // A purchase of it that the store did not take leaves nothing behind for the next one, which is not to be consumed.
+    for (const Platform::StoreOutcome refused : {Platform::StoreOutcome::Cancelled, Platform::StoreOutcome::Failed}) {
+        SCOPED_TRACE(refused == Platform::StoreOutcome::Cancelled ? "cancelled" : "failed");
+        Store().ScriptNextPurchase({.outcome = refused});
+        Buy("coins_small", true);
+        backend.AddFault("receipts", {.cutAfter = 0});
+        Buy("coins_small", false);
+        backend.ClearFaults();
+        Launch();
+        ASSERT_TRUE(RunUntil([&] { return !Iap().IsOperationInProgress(); }, Minutes));
+        EXPECT_THAT(Iap().Wallet()->GetInventory(), ElementsAre(Pair("coins", 500u)));
+        ASSERT_EQ(Finish(Iap().Wallet()->Consume("coins", 500)).size(), 1u);
+    }
 }
 
 TEST_F(PurchaseService, AnInstantConsumptionWhoseEndTheAppDidNotSeeIsDeliveredOnceByTheNextStart) {
