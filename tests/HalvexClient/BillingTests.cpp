@@ -4,6 +4,7 @@
 #include "Engine/Serialization/Json.h"
 #include "Engine/Text/Dates.h"
 #include "Engine/Time/Time.h"
+#include "Game/Game.h"
 #include "GameSupport/BackendTest.h"
 #include "HalvexClient/Billing/Billing.h"
 #include "HalvexClient/Session/Session.h"
@@ -258,7 +259,8 @@ TEST_F(ClientBilling, APurchaseWhoseAnswerWasNeverSeenIsCreditedOnceAtTheNextSta
         ASSERT_FALSE(Initialize(*billing).code);
         Store().SetHeadlessMode(true);
         cause();
-        EXPECT_TRUE(Buy(*billing, "coins_small").code);
+        // As a failure of the network, and not as one that the store or the backend refused, which never comes back.
+        EXPECT_EQ(Buy(*billing, "coins_small").code, ErrorNetwork);
         backend.BringUp();
         backend.ClearFaults();
         ASSERT_EQ(Store().Purchases().size(), 1u) << "The store kept the receipt.";
@@ -374,6 +376,36 @@ TEST_F(ClientBilling, APurchaseWhoseCampaignEndedBeforeItWasCreditedIsCreditedOn
         EXPECT_EQ(recovered[0].GetProduct()->virtualProductName, "festive_purse");
         EXPECT_TRUE(Store().Purchases().empty());
     }
+}
+
+TEST_F(ClientBilling, AnOwnedProductThatNeitherTheCatalogueNorTheStoreSellsAnyMoreStaysOwnedInTheStore) {
+    auto billing = NewBilling(LoggedInSession());
+    ASSERT_FALSE(Initialize(*billing).code);
+    Store().SetHeadlessMode(true);
+    ASSERT_FALSE(Buy(*billing, "remove_ads").code);
+
+    Json catalogue = ParseJson(ReadFile(DefaultOptions().assetFolder / "backend/catalogue.json"));
+    catalogue["products"].erase(0); // remove_ads
+    backend.SetCatalogue(catalogue.dump());
+    const Testing::TemporaryFolder assets;
+    std::filesystem::copy(DefaultOptions().assetFolder, assets.Path(), std::filesystem::copy_options::recursive);
+    Json sold = ParseJson(ReadFile(assets.Path() / "platform/Store.json"));
+    Json& products = sold["products"];
+    products.erase(
+        std::ranges::find(products, "tuppence.removeads", [](const Json& product) { return product["id"]; }));
+    assets.Write("platform/Store.json", sold.dump());
+
+    billing.reset();
+    RuntimeOptions options = SavingTo(dataFolder);
+    options.assetFolder = assets.Path();
+    Restart(options);
+    RegisterGame(Engine());
+    Connect();
+    billing = NewBilling(LoggedInSession(true));
+    // This store hands over what the player owns at every start, and every one of them is sent again.
+    ASSERT_FALSE(Initialize(*billing).code);
+    ASSERT_EQ(Store().Purchases().size(), 1u) << "Still the player's.";
+    EXPECT_TRUE(Store().Purchases()[0].acknowledged);
 }
 
 } // namespace

@@ -205,7 +205,8 @@ Task<> Billing::RunPurchase(Product product, PurchaseMeta meta, PurchaseSuccessC
     case StoreOutcome::Failed:
     case StoreOutcome::Interrupted:
         LogBilling("The store did not complete the purchase: " + bought.message);
-        co_return fail(ErrorOperationFailed, Status::Failed);
+        // One whose answer was lost was taken, as one whose credit went unanswered: both are handed over later.
+        co_return fail(bought.outcome == StoreOutcome::Failed ? ErrorOperationFailed : ErrorNetwork, Status::Failed);
     }
 
     const auto credited = co_await Credit(bought.purchase, product, meta);
@@ -441,7 +442,8 @@ Task<Billing::Outcome> Billing::Settle(bool all) {
 Task<Billing::Product> Billing::Unlisted(std::string storeProductId) {
     // Such as one of a campaign that has ended since: the backend credits what was on sale when it was bought.
     LogWarning("[Billing] The store holds a purchase of " + storeProductId + ", which the catalogue no longer lists.");
-    Product product{.storeProductId = storeProductId};
+    // Of a kind unknown, it is acknowledged rather than consumed, so that the store keeps what may be the player's.
+    Product product{.productType = ProductType::Nonconsumable, .storeProductId = storeProductId};
     const std::vector<Platform::StoreProduct> sold = co_await _store->QueryProducts({storeProductId});
     if (!sold.empty()) {
         product.productType = TypeOf(sold[0].kind);

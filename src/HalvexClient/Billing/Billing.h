@@ -5,7 +5,10 @@
 // a purchase whose end the app never saw is still in the store at the next start: Initialize, RefreshPurchases and
 // RestorePurchases hand it to the backend again, which credits a receipt once however often it comes, and the
 // pending-purchase callback of Initialize hears of it. A purchase of a product that the catalogue no longer lists,
-// such as one of a campaign that has ended since, is handed over all the same.
+// such as one of a campaign that has ended since, is handed over all the same; if the store no longer sells it either,
+// its kind is unknown, and it is acknowledged rather than consumed. A purchase that fails with
+// ErrorOperationCanceled or ErrorOperationFailed was not taken by the store, or its receipt was refused; after any
+// other code the store may hold it, and it is handed over later.
 //
 // One operation runs at a time. The guarded ones refuse a second with ErrorOperationInProgress, and report every
 // failure, as every result, through their callbacks after the call has returned. Missing callbacks and a disposed

@@ -159,7 +159,10 @@ bool HalvexBillingService::Owe(const PurchaseInfo& info, const Product& product,
     if (std::ranges::find(delivered, id) != delivered.end() ||
         std::ranges::any_of(owed, [&](const OwedPurchase& each) { return IsOf(each, id); }))
         return false;
-    owed.push_back({info, product, consume});
+    // The receipt proves the purchase to the backend, which has credited it by now: no file of ours keeps it.
+    OwedPurchase kept{info, product, consume};
+    kept.info.receiptData.clear();
+    owed.push_back(std::move(kept));
     _preferences.SetString(OwedKey, ToJsonText(owed));
     // The billing lets the store finish the purchase as soon as this returns.
     _preferences.Save();
@@ -255,9 +258,10 @@ void HalvexBillingService::BuyProduct(const std::string& productId, PurchaseProp
                     OnPurchased(product, info, consume, false).Detach();
             },
             [this, product, consume](BillingErrorCode code, const PurchaseInfo& info) {
-                // Unless cancelled, the store may have taken it, and hands it over later. The note then stays to the
+                // After a lost answer the store may have taken it, and hands it over later: the note then stays to the
                 // next start, where it is spent on the first purchase of the product that the store hands over.
-                if (consume && info.status == PurchaseInfo::PurchaseStatus::Canceled)
+                if (consume && (code == BillingErrorCode::ErrorOperationCanceled ||
+                                code == BillingErrorCode::ErrorOperationFailed))
                     TakeInstant(product.storeProductId);
                 OnPurchaseError(product, code, info);
             });

@@ -2,7 +2,9 @@
 // the premium and VIP flags through a restart, restoring, what becomes of a purchase whose consumption failed, and the
 // products that campaigns put on sale.
 #include "Engine/Core/Files.h"
+#include "Engine/Preferences/Preferences.h"
 #include "Engine/Serialization/Json.h"
+#include "Engine/Serialization/JsonReader.h"
 #include "Engine/Text/Dates.h"
 #include "Engine/Time/Time.h"
 #include "Framework/Common/OrbinFrameworkData.h"
@@ -26,6 +28,8 @@ namespace Quorvane::Framework {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 using testing::Pair;
 namespace Data = OrbinFrameworkData;
 
@@ -278,15 +282,19 @@ TEST_F(PurchaseService, APurchaseToBeConsumedAtOnceWhoseAnswerWasLostIsConsumedW
     EXPECT_TRUE(Iap().Wallet()->GetInventory().empty());
     EXPECT_THAT(Iap().Wallet()->GetConsumedItems(), ElementsAre(Pair("coins", 500u)));
 
-    // A purchase of it that the player cancelled leaves nothing behind for the next one.
-    Store().ScriptNextPurchase({.outcome = Platform::StoreOutcome::Cancelled});
-    Buy("coins_small", true);
-    backend.AddFault("receipts", {.cutAfter = 0});
-    Buy("coins_small", false);
-    backend.ClearFaults();
-    Launch();
-    ASSERT_TRUE(RunUntil([&] { return !Iap().IsOperationInProgress(); }, Minutes));
-    EXPECT_THAT(Iap().Wallet()->GetInventory(), ElementsAre(Pair("coins", 500u)));
+    // A purchase of it that the store did not take leaves nothing behind for the next one, which is not to be consumed.
+    for (const Platform::StoreOutcome refused : {Platform::StoreOutcome::Cancelled, Platform::StoreOutcome::Failed}) {
+        SCOPED_TRACE(refused == Platform::StoreOutcome::Cancelled ? "cancelled" : "failed");
+        Store().ScriptNextPurchase({.outcome = refused});
+        Buy("coins_small", true);
+        backend.AddFault("receipts", {.cutAfter = 0});
+        Buy("coins_small", false);
+        backend.ClearFaults();
+        Launch();
+        ASSERT_TRUE(RunUntil([&] { return !Iap().IsOperationInProgress(); }, Minutes));
+        EXPECT_THAT(Iap().Wallet()->GetInventory(), ElementsAre(Pair("coins", 500u)));
+        ASSERT_EQ(Finish(Iap().Wallet()->Consume("coins", 500)).size(), 1u);
+    }
 }
 
 TEST_F(PurchaseService, AnInstantConsumptionWhoseEndTheAppDidNotSeeIsDeliveredOnceByTheNextStart) {
@@ -336,6 +344,47 @@ TEST_F(PurchaseService, APurchaseThatTheStoreHandsOverAgainAfterItsDeliveryIsNot
     EXPECT_TRUE(Data::IsPremium());
     ASSERT_EQ(Store().Purchases().size(), 1u);
     EXPECT_TRUE(Store().Purchases()[0].acknowledged) << "Let go by the store at last.";
+}
+
+TEST_F(PurchaseService, WhatIsOwedIsKeptWithoutTheReceiptsTokenAndDeliveredAllTheSame) {
+    backend.AddFault("wallet/consume", {.silent = true});
+    Iap().BuyProduct("coins_small", {}, true);
+    AwaitRequest("wallet/consume");
+    const auto sent = ParseJsonDocument(backend.Received("receipts").back().body);
+    const JsonReader receipt(*sent);
+    const std::string orderId = receipt.Member("orderId").AsString();
+    const std::string token = receipt.Member("token").AsString();
+    const std::string owed = Get<Preferences>().GetString("HalvexBilling.OwedPurchases");
+    EXPECT_THAT(owed, HasSubstr(orderId));
+    EXPECT_THAT(owed, Not(HasSubstr(token))) << "The token proves the purchase to the backend.";
+    backend.ClearFaults();
+
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return !completed.empty() && !Iap().IsOperationInProgress(); }, Minutes));
+    ASSERT_EQ(completed.size(), 1u);
+    EXPECT_EQ(completed[0].storePurchaseId, orderId);
+    EXPECT_TRUE(completed[0].receiptData.empty()) << "The store's receipt is the billing's to keep.";
+    EXPECT_TRUE(Iap().Wallet()->GetInventory().empty());
+}
+
+TEST_F(PurchaseService, DamagedRecordsOfWhatIsOwedHoldUpNeitherTheStartNorAPurchase) {
+    std::string huge = "[";
+    for (int i = 0; i < 100'000; ++i)
+        huge += "\"order-" + std::to_string(i) + "\",";
+    huge.back() = ']';
+    const std::vector<std::string> damage = {"{not json", "{\"info\": 5}", "[1, 2, 3]",
+                                             "\"text\"",  "[[[[[[]]]]]]",  huge};
+    for (const std::string& text : damage) {
+        SCOPED_TRACE(text.substr(0, 20));
+        for (const char* key :
+             {"HalvexBilling.OwedPurchases", "HalvexBilling.InstantConsumptions", "HalvexBilling.DeliveredPurchases"})
+            Get<Preferences>().SetString(key, text);
+        Launch();
+        EXPECT_TRUE(completed.empty());
+        Buy("coins_small", true);
+        EXPECT_EQ(completed.size(), 1u);
+        EXPECT_TRUE(Iap().Wallet()->GetInventory().empty());
+    }
 }
 
 TEST_F(PurchaseService, ANonConsumableCreditedLongAfterTheStoreTookItIsReportedAsRestored) {
