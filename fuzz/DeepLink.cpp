@@ -25,8 +25,8 @@ public:
 /// Counts the reports of links, and writes their parameters as analytics hands them on; takes nothing else.
 class CountingAnalytics final : public IOrbinAnalyticsProvider {
 public:
-    void TrackEvent(const std::string& eventName, AnalyticsParameters parameters) override {
-        WithJsonTexts(std::move(parameters));
+    void TrackEvent(const std::string& eventName, AnalyticsParameters& parameters) override {
+        WithJsonTexts(parameters);
         reports += eventName == "deep_link_activate" ? 1 : 0;
     }
 
