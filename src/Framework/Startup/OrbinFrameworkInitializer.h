@@ -60,6 +60,8 @@ private:
     void Hook();
     void Unhook();
     void CancelStartUp();
+    void CancelRun();
+    void StopLoadingMessages();
     void PushProgress();
     void OnStepCompleted();
     void OnSceneLoad(const SceneLoadSignal& signal);
