@@ -60,20 +60,22 @@ Element<List> GetRandomDistinct(const List& list, const auto& selectedList, int 
 /// The numbers below `count` in an order that does not come from, and so does not disturb, the shared stream.
 std::vector<std::size_t> UnseededPermutation(std::size_t count);
 
-/// Up to `count` of the elements, in an order drawn anew by every pass: each begin() orders them again, so two passes
-/// over one sample differ. It keeps its own copy of the elements.
-template <class T>
+/// Up to `count` of the source's elements, in an order drawn anew by every pass: each begin() orders them again, so two
+/// passes over one sample differ. It is a view of the source as the source is at each pass, and hands out the source's
+/// own elements; it owns the source only when it was given a temporary.
+template <std::ranges::random_access_range Source>
 class RandomSample {
 public:
     class Iterator {
     public:
-        using value_type = T;
+        using value_type = std::ranges::range_value_t<Source>;
         using difference_type = std::ptrdiff_t;
 
         Iterator() = default;
-        explicit Iterator(std::shared_ptr<const std::vector<T>> order) : _order(std::move(order)) {}
+        Iterator(std::ranges::iterator_t<const Source> first, std::shared_ptr<const std::vector<std::size_t>> order)
+            : _first(first), _order(std::move(order)) {}
 
-        const T& operator*() const { return (*_order)[_at]; }
+        decltype(auto) operator*() const { return _first[static_cast<difference_type>((*_order)[_at])]; }
         Iterator& operator++() {
             ++_at;
             return *this;
@@ -91,37 +93,34 @@ public:
     private:
         bool AtEnd() const { return !_order || _at >= _order->size(); }
 
-        std::shared_ptr<const std::vector<T>> _order; // This pass's, shared by the copies of its iterator.
+        std::ranges::iterator_t<const Source> _first{};
+        std::shared_ptr<const std::vector<std::size_t>> _order; // This pass's, shared by the copies of its iterator.
         std::size_t _at = 0;
     };
-    using value_type = T;
+    using value_type = std::ranges::range_value_t<Source>;
     using const_iterator = Iterator;
 
-    RandomSample(std::vector<T> elements, int count) : _elements(std::move(elements)), _count(count) {}
+    RandomSample(Source source, int count) : _source(std::move(source)), _count(count) {}
 
-    Iterator begin() const;
+    Iterator begin() const {
+        std::vector<std::size_t> order = UnseededPermutation(std::ranges::size(_source));
+        order.resize(size());
+        return {std::ranges::begin(_source), std::make_shared<const std::vector<std::size_t>>(std::move(order))};
+    }
     Iterator end() const { return {}; }
-    std::size_t size() const { return std::min(_elements.size(), static_cast<std::size_t>(std::max(_count, 0))); }
+    std::size_t size() const {
+        return std::min(static_cast<std::size_t>(std::ranges::size(_source)),
+                        static_cast<std::size_t>(std::max(_count, 0)));
+    }
 
 private:
-    std::vector<T> _elements;
+    Source _source;
     int _count;
 };
 
-template <class T>
-typename RandomSample<T>::Iterator RandomSample<T>::begin() const {
-    auto order = std::make_shared<std::vector<T>>();
-    order->reserve(size());
-    for (const std::size_t index : UnseededPermutation(_elements.size())) {
-        if (order->size() < size())
-            order->push_back(_elements[index]);
-    }
-    return Iterator(std::move(order));
-}
-
 template <class List>
-RandomSample<Element<List>> GetRandomElements(const List& list, int elementsCount) {
-    return {std::vector<Element<List>>(std::begin(list), std::end(list)), elementsCount};
+auto GetRandomElements(List&& list, int elementsCount) {
+    return RandomSample(std::views::all(std::forward<List>(list)), elementsCount);
 }
 
 /// The first place that holds the picked value, or -1 when none passes.

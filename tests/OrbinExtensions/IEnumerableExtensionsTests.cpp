@@ -66,6 +66,19 @@ TEST_F(Sequences, EachPassOverRandomElementsOrdersThemAgain) {
     EXPECT_THAT(*orders.begin(), testing::UnorderedElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9));
 }
 
+TEST_F(Sequences, RandomElementsAreAViewOfTheListAsItIsAtEachPass) {
+    Ints list{1, 2, 3};
+    const auto picked = GetRandomElements(list, 5);
+    list.push_back(4);
+    EXPECT_EQ(picked.size(), 4u);
+    EXPECT_THAT(picked, testing::UnorderedElementsAre(1, 2, 3, 4));
+
+    // The element itself, which outlives the iterator that gave it.
+    const int& first = *picked.begin();
+    EXPECT_GE(&first, list.data());
+    EXPECT_LT(&first, list.data() + list.size());
+}
+
 TEST_F(Sequences, PicksRespectTheirFilters) {
     EXPECT_EQ(GetRandomDistinct(Ints{1, 2, 3}, Ints{1, 3}), 2);
     EXPECT_EQ(GetRandomDistinct(Ints{7}, Ints{7}), 7);

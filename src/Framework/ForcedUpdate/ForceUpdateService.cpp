@@ -28,8 +28,11 @@ ForceUpdateService::ForceUpdateService(const OrbinFrameworkConfigs& configs, IOr
       _application(application) {}
 
 Task<> ForceUpdateService::PreLoadInitAsync() {
-    if (_configs.Data().showUpdatePopup)
-        co_await CheckForUpdate();
+    // A popup that a run before a restart left open goes when this run asks for none.
+    if (IsUpdateOffered())
+        co_await OfferUpdate();
+    else
+        _popupHandler.Hide<ForceUpdatePopup>();
     _isReady = true;
 }
 
@@ -38,9 +41,13 @@ void ForceUpdateService::Dispose() {
     _cancellation.Cancel();
 }
 
-Task<> ForceUpdateService::CheckForUpdate() {
-    if (OrbinVersionUtils::CompareVersions(_configs.Data().latestAppVersion, _application.Version()) <= 0)
-        co_return;
+// Without the check switched on, no versions are compared.
+bool ForceUpdateService::IsUpdateOffered() const {
+    return _configs.Data().showUpdatePopup &&
+           OrbinVersionUtils::CompareVersions(_configs.Data().latestAppVersion, _application.Version()) > 0;
+}
+
+Task<> ForceUpdateService::OfferUpdate() {
     const CancellationToken token = _cancellation.Renew();
     _popupClosed = CompletionSource<>();
     const Subscription closing = _signalBus.Subscribe<OrbinPopupOnCloseSignal>(

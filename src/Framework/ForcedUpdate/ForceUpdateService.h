@@ -34,7 +34,8 @@ public:
     static void Install(Container& container);
 
 private:
-    Task<> CheckForUpdate();
+    bool IsUpdateOffered() const;
+    Task<> OfferUpdate();
     void OnPopupClosed(const OrbinPopupOnCloseSignal& signal);
 
     const OrbinFrameworkConfigs& _configs;

@@ -133,30 +133,39 @@ Task<> OrbinFrameworkInitializer::Init() {
 
 void OrbinFrameworkInitializer::OnDispose() {
     CancelStartUp();
-    if (_messageRotator) {
-        _messageRotator->Dispose();
-        _messageRotator.reset();
-    }
+    StopLoadingMessages();
 }
 
 void OrbinFrameworkInitializer::Dispose() {
     CancelStartUp();
 }
 
-// Unhooked first: the steps that the cancellation ends report their ends, which must not move the progress or the
-// messages any more.
 void OrbinFrameworkInitializer::CancelStartUp() {
     _isReady = false;
+    CancelRun();
+    _sceneLoading.Reset();
+}
+
+// Unhooked first: the steps that the cancellation ends report their ends, which must not move the progress or the
+// messages any more.
+void OrbinFrameworkInitializer::CancelRun() {
     Unhook();
     if (_cancellation)
         std::exchange(_cancellation, std::nullopt)->Cancel();
-    _sceneLoading.Reset();
+}
+
+void OrbinFrameworkInitializer::StopLoadingMessages() {
+    if (_messageRotator) {
+        _messageRotator->Dispose();
+        _messageRotator.reset();
+    }
 }
 
 CancellationToken OrbinFrameworkInitializer::Prepare() {
     OrbinFrameworkData::CountSession();
-    if (_cancellation)
-        _cancellation->Cancel(); // A start-up still under way, which this one replaces.
+    // A start-up still under way, which this one replaces, ends as it would at a restart.
+    CancelRun();
+    StopLoadingMessages();
     const CancellationToken token = _cancellation.emplace().Token();
     _progress.SetValue(0);
     for (IOrbinInitializable* initializable : _initializables)
@@ -180,8 +189,7 @@ void OrbinFrameworkInitializer::StartLoadingMessages() {
     const OrbinFrameworkConfigData& data = _configs.Data();
     if (!data.loadingScreenTextEnabled)
         return;
-    if (_messageRotator)
-        _messageRotator->Dispose();
+    StopLoadingMessages();
     _messageRotator = std::make_unique<LoadingMessageRotator>(_currentLoadingInfo, data.loadingMessages,
                                                               data.loadingMessageSelectionMode,
                                                               data.loadingMessageIntervalSeconds, _rotationTriggerMode);

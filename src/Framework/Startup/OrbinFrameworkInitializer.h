@@ -40,7 +40,7 @@ public:
     bool IsReady() const override { return _isReady; }
     const Observable<float>& Progress() const override { return _progress; }
     const Observable<std::optional<std::string>>& CurrentLoadingInfo() const override { return _currentLoadingInfo; }
-    /// Only warns while ready. A new Init cancels one that is still running.
+    /// Only warns while ready. A new Init ends one that is still running, as a restart does.
     Task<> Init() override;
     /// Not ready; cancels the start-up and a post-load under way, stops the loading messages, and lets go of the
     /// signal, the step counts and the asset callbacks, so that the next Init subscribes to each once.
@@ -60,6 +60,8 @@ private:
     void Hook();
     void Unhook();
     void CancelStartUp();
+    void CancelRun();
+    void StopLoadingMessages();
     void PushProgress();
     void OnStepCompleted();
     void OnSceneLoad(const SceneLoadSignal& signal);

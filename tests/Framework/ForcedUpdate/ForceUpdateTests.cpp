@@ -9,6 +9,7 @@
 #include "GameSupport/FakeAnalyticsProvider.h"
 #include "Support/Touches.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace Quorvane::Framework::Testing {
@@ -138,6 +139,29 @@ TEST_F(ForceUpdateTest, AnUpdateThatBecameForcedByARestartComesBackForcedOnTheRe
         EXPECT_FALSE(second.IsDone());
         service->Dispose();
         popup->Close();
+    }
+}
+
+TEST_F(ForceUpdateTest, APopupLeftOpenByARestartGoesWhenTheNewConfigurationAsksForNone) {
+    struct Case {
+        bool forcedBefore;
+        std::string latest;
+        bool show;
+    };
+    OrbinPopupHandler& handler = SpawnShippedHandler();
+    for (const auto& [forcedBefore, latest, show] : std::initializer_list<Case>{
+             {true, "1.10", false}, {true, "1.0", true}, {false, "1.10", false}, {false, "0.9", true}}) {
+        SCOPED_TRACE(fmt::format("{} before, then {} {}", forcedBefore ? "forced" : "optional", latest, show));
+        Publish("1.10", true, forcedBefore);
+        const Task<> first = RunStep(handler);
+        ASSERT_NE(handler.GetActivePopup<ForceUpdatePopup>(), nullptr);
+
+        service->Dispose();
+        Publish(latest, show, true);
+        const Task<> second = service->PreLoadInitAsync();
+        RunSeconds(1);
+        EXPECT_TRUE(second.IsDone());
+        EXPECT_EQ(handler.GetActivePopup<ForceUpdatePopup>(), nullptr);
     }
 }
 

@@ -232,6 +232,37 @@ TEST_F(Sequence, AfterARestartTheOldRetryLeavesTheNewRunAlone) {
                                                         "end PreLoad", "start Load", "end Load"));
 }
 
+TEST_F(Sequence, ARunThatReplacesOneUnderWayHearsNothingOfTheOldRunsEnd) {
+    onlyOwnSteps = true;
+    Config().loadingScreenTextEnabled = true;
+    Config().loadingMessageIntervalSeconds = 0;
+    Config().loadingMessages = std::vector<std::string>{"A", "B", "C", "D", "E", "F"};
+    BindNamed<ISessionInitializer>();
+    Named<IDeepLinkInitializer>& deepLink = BindNamed<IDeepLinkInitializer>();
+    const CompletionSource<> linked;
+    deepLink.WaitIn(Load, linked);
+    Task<> first = Driver().Init();
+    RunSeconds(0.5);
+
+    // A second start-up begins while the first still waits in the deep links' load, and so ends it.
+    std::vector<float> values;
+    const Subscription recording = Driver().Progress().Subscribe([&](float value) { values.push_back(value); });
+    std::vector<std::string> shown;
+    const Subscription showing = Driver().CurrentLoadingInfo().Subscribe(
+        [&](const std::optional<std::string>& info) { shown.push_back(info.value_or("-")); });
+    Task<> second = Driver().Init();
+    EXPECT_THROW(first.Result(), CancelledError);
+    RunSeconds(1);
+    // What the first run showed, then only the second's.
+    EXPECT_THAT(values, ElementsAre(0.75f, 0, 0.25f, 0.5f, 0.75f));
+    EXPECT_THAT(shown, ElementsAre("B", "A", "B"));
+
+    linked.TrySetResult();
+    Finish(std::move(second));
+    EXPECT_THAT(values, ElementsAre(0.75f, 0, 0.25f, 0.5f, 0.75f, 1));
+    EXPECT_THAT(shown, ElementsAre("B", "A", "B", "C"));
+}
+
 TEST_F(Sequence, AfterARestartEachHookIsThereOnce) {
     onlyOwnSteps = true;
     Config().loadingScreenTextEnabled = true;
