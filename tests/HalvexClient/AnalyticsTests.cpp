@@ -90,5 +90,20 @@ TEST_F(EventLog, ThePendingEventsStayWithinTheirBoundAndTheNewestAreKept) {
     EXPECT_EQ(names.front(), std::to_string(3000 - names.size())) << "They are the newest, and none is missing.";
 }
 
+TEST_F(EventLog, AnEventLargerThanTheWholeBoundIsRefusedAndTheBacklogStays) {
+    const auto session = LoggedIn();
+    Analytics analytics(session);
+    backend.TakeDown();
+    analytics.Log("level_start", {});
+    analytics.Log("level_end", {});
+    analytics.Log("deep_link_activate", {{"url", std::string(300'000, 'u')}});
+    analytics.Log("after", {});
+    EXPECT_TRUE(WasLogged("deep_link_activate"));
+    RunSeconds(30);
+    backend.BringUp();
+    ASSERT_TRUE(RunUntil([&] { return !Names().empty() && Names().back() == "after"; }, Minutes));
+    EXPECT_THAT(Names(), ElementsAre("level_start", "level_end", "after"));
+}
+
 } // namespace
 } // namespace Quorvane::Veltra::Halvex

@@ -10,6 +10,7 @@
 #include "HalvexClient/Core/Application.h"
 #include "HalvexClient/Session/Session.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <deque>
@@ -45,9 +46,13 @@ struct EventQueue {
     Handle<Analytics> uploader;
     Handle<Analytics> last;
 
-    void Add(QueuedEvent event) {
+    /// False, and nothing changes, for an event larger than the whole bound: the backlog does not go for it.
+    [[nodiscard]] bool Add(QueuedEvent event) {
+        if (event.text.size() > MaxQueuedBytes)
+            return false;
         Push(std::move(event));
         Changed();
+        return true;
     }
 
     void Push(QueuedEvent event) {
@@ -130,7 +135,12 @@ void Analytics::Log(const std::string& eventName, const Json& parameters) {
                      {"name", eventName},
                      {"time", UnixMilliseconds()},
                      {"parameters", parameters.is_object() ? parameters : Json::object()}};
-    Queue().Add({id, ToJsonText(event)});
+    std::string text = ToJsonText(event);
+    const std::size_t size = text.size();
+    if (!Queue().Add({id, std::move(text)}))
+        return LogWarning(fmt::format("The analytics event {} takes {} bytes, more than the {} that may wait for the "
+                                      "backend, and is dropped.",
+                                      eventName, size, MaxQueuedBytes));
     StartUpload();
 }
 

@@ -13,7 +13,8 @@ public:
     /// Throws ArgumentError when there is no session.
     explicit Analytics(std::shared_ptr<Session> session);
 
-    /// `parameters` is an object; anything else is sent as none. Past the queue's bound the oldest events go.
+    /// `parameters` is an object; anything else is sent as none. Past the queue's bound the oldest events go; an event
+    /// larger than the whole bound is dropped with a warning, and the queue is kept.
     void Log(const std::string& eventName, const Json& parameters);
     /// Logs on the last analytics object built, if it is still alive; otherwise the event is dropped.
     static void LogStatic(const std::string& eventName, const Json& parameters);

@@ -1,3 +1,4 @@
+#include "Engine/Core/Files.h"
 #include "Platform/Analytics/DesktopAnalyticsSdks.h"
 #include "Platform/Analytics/JsonLinesFile.h"
 #include "Support/TemporaryFolder.h"
@@ -10,6 +11,7 @@
 namespace Quorvane::Platform {
 namespace {
 
+using testing::ElementsAre;
 using Testing::TemporaryFolder;
 
 std::vector<int> Numbers(const std::filesystem::path& path) {
@@ -33,6 +35,35 @@ TEST(JsonLinesFileTest, PastItsBoundTheOlderHalfGoesAndNoLineIsCut) {
     EXPECT_EQ(kept.back(), 29);
     for (std::size_t i = 1; i < kept.size(); ++i)
         EXPECT_EQ(kept[i], kept[i - 1] + 1);
+}
+
+// 70 bytes with its line break: longer than half of a file of 100, shorter than all of it.
+Json LongLine(std::size_t padding = 52) {
+    return {{"n", 99}, {"pad", std::string(padding, 'p')}};
+}
+
+TEST(JsonLinesFileTest, ALineLongerThanHalfTheFileStaysWithTheNewerLinesThatFitBesideIt) {
+    const TemporaryFolder folder;
+    const std::filesystem::path path = folder.Path() / "test.jsonl";
+    JsonLinesFile file(path, 100);
+    for (int n = 10; n < 15; ++n)
+        file.Append({{"n", n}});
+    file.Append(LongLine());
+
+    EXPECT_THAT(Numbers(path), ElementsAre(12, 13, 14, 99));
+    EXPECT_LE(std::filesystem::file_size(path), 100U);
+}
+
+TEST(JsonLinesFileTest, ALineLargerThanTheWholeBoundIsRefusedAndTheFileIsKept) {
+    const TemporaryFolder folder;
+    const std::filesystem::path path = folder.Path() / "test.jsonl";
+    JsonLinesFile file(path, 100);
+    for (int n = 10; n < 15; ++n)
+        file.Append({{"n", n}});
+    const std::string before = ReadFile(path);
+    file.Append(LongLine(100));
+
+    EXPECT_EQ(ReadFile(path), before);
 }
 
 TEST(JsonLinesFileTest, WithoutADataFolderTheSdksKeepNothing) {
