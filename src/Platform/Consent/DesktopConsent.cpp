@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Platform/Consent/ConsentDialogs.h"
+#include "Platform/Consent/TcString.h"
 
 #include <fmt/format.h>
 
@@ -166,16 +167,15 @@ void DesktopConsent::ImportBackup(const std::string& backup) {
     } catch (const DataError& error) {
         throw PlatformError("IllegalArgumentException", fmt::format("The backup is malformed: {}", error.what()));
     }
-    bool refused = false;
+    std::optional<std::string> refusal;
     {
         const std::lock_guard lock(_mutex);
-        refused = record && AllowsPersonalisedAds(*record) && IsChildLocked();
-        if (!refused)
+        refusal = BackupRefusalLocked(record);
+        if (!refusal)
             _record = std::move(record);
     }
-    if (refused)
-        return LogWarning("The consent platform did not restore a backup that allows personalised ads: the player is "
-                          "a child.");
+    if (refusal)
+        return LogWarning(*refusal);
     Send([](DesktopConsent& consent) { consent.Persist(); });
 }
 
@@ -292,6 +292,19 @@ const ConsentRecord* DesktopConsent::CountingLocked() const {
     if (!_record || (AllowsPersonalisedAds(*_record) && IsChildLocked()))
         return nullptr;
     return &*_record;
+}
+
+std::optional<std::string> DesktopConsent::BackupRefusalLocked(const std::optional<ConsentRecord>& backup) const {
+    if (backup && AllowsPersonalisedAds(*backup) && IsChildLocked())
+        return "The consent platform did not restore a backup that allows personalised ads: the player is a child.";
+    // A choice set aside shows no TC string, so whoever restores backups cannot tell how old it is; it is weighed here.
+    const auto created = [](const std::optional<ConsentRecord>& record) {
+        return record ? TcStringCreated(record->tcString) : DateTime();
+    };
+    if (_record && !CountingLocked() && created(backup) <= created(_record))
+        return "The consent platform did not restore a backup no newer than the choice that it keeps aside for an "
+               "adult.";
+    return std::nullopt;
 }
 
 std::optional<DesktopConsent::Refusal> DesktopConsent::RefusalLocked(bool isOptionsDialog) const {

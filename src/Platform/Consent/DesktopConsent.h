@@ -14,8 +14,8 @@
 // players, and whatever a child presses, personalised ads and content stay rejected. A choice made by an adult that
 // accepted them does not count while the player is taken for a child: the child is asked again, and is told of no
 // choice. It is set aside, not erased, since a start that could not load the player's consents takes the player for
-// a child too; it counts again at the next start as an adult, unless the child's own answer has replaced it. Nor is a
-// backup that allows them restored for a child.
+// a child too; it counts again at the next start as an adult, unless the child's own answer or a newer backup has
+// replaced it: a backup no newer than it leaves it be. Nor is a backup that allows them restored for a child.
 //
 // Errors of onError: NotInitialized for a dialog before the first initialisation, DialogNotRequired (below),
 // DialogAlreadyShowing, and DialogNotAvailable when the engine has no dialogs to show or ends before the answer.
@@ -70,7 +70,7 @@ public:
     std::string AdditionalConsents() const;
     std::string ExportBackup() const;
     /// Throws PlatformError "IllegalArgumentException", and changes nothing, for a text that ExportBackup would
-    /// not write.
+    /// not write. A backup that may not replace the kept choice (above) is logged and changes nothing.
     void ImportBackup(const std::string& backup);
 
 private:
@@ -101,6 +101,8 @@ private:
     /// The kept choice, unless it is set aside for a child.
     const ConsentRecord* CountingLocked() const;
     using Refusal = std::pair<ConsentError, std::string>;
+    /// Why a backup may not replace the kept choice, if it may not.
+    std::optional<std::string> BackupRefusalLocked(const std::optional<ConsentRecord>& backup) const;
     /// Why a dialog cannot be shown now, if it cannot.
     std::optional<Refusal> RefusalLocked(bool isOptionsDialog) const;
     void Call(const std::shared_ptr<PlatformProxy>& listener, const std::string& method,

@@ -82,6 +82,20 @@ std::string EncodeTcString(const TcCoreSegment& segment) {
     return ToBase64Url(bits.Bytes(), Padding::Drop);
 }
 
+DateTime TcStringCreated(std::string_view text) {
+    // The first 8 digits hold 48 bits: the version's 6, the time's 36 and 6 of the next field.
+    constexpr std::size_t Digits = 8;
+    const std::optional<std::string> bytes = FromBase64Url(text.substr(0, Digits));
+    if (!bytes || bytes->size() * 8 < Digits * 6)
+        return {};
+    std::uint64_t bits = 0;
+    for (const char byte : *bytes)
+        bits = bits << 8 | static_cast<unsigned char>(byte);
+    const auto tenths = static_cast<std::int64_t>(bits >> 6 & ((std::uint64_t{1} << 36) - 1));
+    return DateTime(
+        std::chrono::duration_cast<DateTime::duration>(std::chrono::duration<std::int64_t, std::deci>(tenths)));
+}
+
 bool LooksLikeTcString(std::string_view text) {
     constexpr std::size_t LongestText = 4096;
     if (text.size() > LongestText)

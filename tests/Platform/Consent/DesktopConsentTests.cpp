@@ -249,6 +249,37 @@ TEST_F(DesktopConsentTest, AStartAsAChildSetsAnAdultsAcceptanceAsideWithoutErasi
     EXPECT_EQ(Inspect("getTcfString"), adult);
 }
 
+TEST_F(DesktopConsentTest, ASetAsideAcceptanceGivesWayOnlyToANewerBackup) {
+    const struct {
+        const char* name;
+        std::chrono::seconds after; ///< How long after the acceptance the backup was made.
+        bool replaces;
+    } cases[] = {{"older", std::chrono::seconds(-60), false},
+                 {"of the same moment", std::chrono::seconds(0), false},
+                 {"newer", std::chrono::seconds(60), true}};
+    for (const auto& backup : cases) {
+        SCOPED_TRACE(backup.name);
+        std::filesystem::remove(ConsentFilePath(data.Path()));
+        Restart(WithData(data.Path()));
+        Initialize();
+        Choose(false, "Accept all");
+        const std::string adult = Inspect("getTcfString");
+        const DateTime accepted{std::chrono::milliseconds(Testing::CreatedMilliseconds(adult))};
+        const ConsentRecord rejected = MakeConsentRecord(false, false, accepted + backup.after, 1);
+
+        // The sync of a second start in the process finds no TC string while the first one's child flag holds.
+        Restart(WithData(data.Path()));
+        EXPECT_EQ(Initialize(true), Required);
+        Get<PlatformClasses>().CallStatic(InspectorClass, "importBackup", {ToConsentJson(rejected)});
+        EXPECT_EQ(Initialize(), Obtained);
+        const std::string expected = backup.replaces ? rejected.tcString : adult;
+        EXPECT_EQ(Inspect("getTcfString"), expected);
+
+        Restart(WithData(data.Path()));
+        EXPECT_EQ(ReadConsentFile(ConsentFilePath(data.Path())).value_or(ConsentRecord{}).tcString, expected);
+    }
+}
+
 TEST_F(DesktopConsentTest, TheStatusFollowsTheChoiceAndTheLocation) {
     EXPECT_EQ(Initialize(), Required);
     Choose(false, "Reject all");

@@ -72,6 +72,8 @@ TEST(TcStringTest, EveryFieldReadsBackFromItsPlace) {
     EXPECT_EQ(decoded.numPubRestrictions, 0u);
 
     EXPECT_EQ(Testing::CreatedMilliseconds(text), 1772368496700);
+    EXPECT_EQ(TcStringCreated(text), Moment);
+    EXPECT_EQ(TcStringCreated(text.substr(0, 7)), DateTime()) << "Too short to hold the time.";
 }
 
 TEST(TcStringTest, AFieldThatDoesNotFitIsRefused) {

@@ -88,6 +88,28 @@ TEST_F(ConsentsService, ALookUpAfterTheSessionHasEndedAnswersFromTheFetchedList)
     EXPECT_EQ(TimesHeard("Cannot get consent"), 0);
 }
 
+TEST_F(ConsentsService, ALookUpAnswersFromTheFetchedListAfterAnotherOperationHasDroppedTheDeadObject) {
+    const std::vector<std::pair<std::string, std::function<void()>>> firsts = {
+        {"refresh", [&] { Consents().Refresh({}, {}); }},
+        {"answer", [&] { EXPECT_TRUE(Consents().UpdateAnswerAsync("tos", ConsentsAnswer::Yes).IsDone()); }},
+        {"age", [&] { EXPECT_TRUE(Consents().SetPlayerAgeAsync(20).IsDone()); }},
+    };
+    LogIn();
+    for (const auto& [name, first] : firsts) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(RunUntil([&] { return Service<ISessionProvider>().IsReady(); }, Minutes));
+        KeepSecret(Service<ISessionProvider>().Get()->GetAccessTokenString());
+        Finish(Consents().StartAsync());
+        Service<IHalvexHandlerProvider>().Reload();
+        first(); // It meets the ended session and lets the object go.
+
+        const std::optional<ConsentsConsent> gdpr = Consents().GetConsent("personalised-ads-and-ua");
+        ASSERT_TRUE(gdpr);
+        EXPECT_FALSE(ConsentExtensions::GetSectionUrl(gdpr, "button-options").empty());
+        EXPECT_EQ(TimesHeard("Cannot get consent"), 0);
+    }
+}
+
 TEST_F(ConsentsService, AnAnswerNeedsAFetchAndSendsTheVersionThatWasFetched) {
     LogIn();
     EXPECT_TRUE(Consents().UpdateAnswerAsync("tos", ConsentsAnswer::Yes).IsDone());

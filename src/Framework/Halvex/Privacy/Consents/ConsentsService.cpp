@@ -142,8 +142,9 @@ bool ConsentsService::IsAgeCheckRequired() {
 
 std::optional<ConsentsService::Consent> ConsentsService::GetConsent(const std::string& consentId) {
     try {
-        // The list is read, not asked for: an object whose session has ended since serves as well.
-        if (!_consents && !Held()) {
+        // The list is read, not asked for: once there is one it serves, whatever became of the object that fetched
+        // it, as when a backend reload has ended its session and another operation has let it go.
+        if (_cache.empty() && !Held()) {
             Warn("Cannot get consent: Halvex consents object is null");
             return std::nullopt;
         }
