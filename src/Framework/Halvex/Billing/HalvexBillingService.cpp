@@ -56,6 +56,48 @@ T Read(const Preferences& preferences, std::string_view key) {
     }
 }
 
+/// Every entry of the saved list that can be delivered, so that a damaged one does not hold up the rest. The others
+/// are dropped, each kind with one line in the log however many there are: an entry that cannot be read, and one that
+/// names no product, which no listener could take for a purchase.
+std::vector<OwedPurchase> ReadOwed(Preferences& preferences) {
+    const std::string text = preferences.GetString(OwedKey);
+    std::vector<OwedPurchase> owed;
+    std::vector<std::string> unreadable;
+    std::vector<std::string> unnamed;
+    try {
+        const std::shared_ptr<const Json> document = ParseJsonDocument(text.empty() ? "[]" : text);
+        for (const JsonReader& entry : JsonReader(*document).Elements()) {
+            if (!entry.IsObject()) { // Spares a long list of junk an exception for each entry.
+                unreadable.emplace_back("an entry is no object");
+                continue;
+            }
+            try {
+                OwedPurchase read = ReadValue<OwedPurchase>(entry);
+                if (read.product.virtualProductName.empty())
+                    unnamed.push_back(read.info.ToString());
+                else
+                    owed.push_back(std::move(read));
+            } catch (const Error& error) {
+                unreadable.emplace_back(error.what());
+            }
+        }
+    } catch (const Error& error) {
+        unreadable.emplace_back(error.what());
+    }
+    if (!unreadable.empty())
+        OrbinLog::LogError("HalvexBillingService",
+                           fmt::format("{} entries of {} cannot be read, and are dropped; the first: {}",
+                                       unreadable.size(), OwedKey, unreadable[0]));
+    if (!unnamed.empty())
+        OrbinLog::LogWarning(
+            "HalvexBillingService",
+            fmt::format("{} purchases owed name no product, and are dropped undelivered; the first: {}", unnamed.size(),
+                        unnamed[0]));
+    if (!unreadable.empty() || !unnamed.empty())
+        preferences.SetString(OwedKey, ToJsonText(owed));
+    return owed;
+}
+
 bool IsOf(const OwedPurchase& owed, const std::string& storePurchaseId) {
     return owed.info.storePurchaseId == storePurchaseId;
 }
@@ -148,12 +190,12 @@ void HalvexBillingService::ProcessInitPurchase() {
 
 Task<> HalvexBillingService::DeliverOwed() {
     // One after another, as the billing consumes one at a time.
-    for (OwedPurchase& owed : Read<std::vector<OwedPurchase>>(_preferences, OwedKey))
+    for (OwedPurchase& owed : ReadOwed(_preferences))
         co_await OnPurchased(std::move(owed.product), std::move(owed.info), owed.consume, true);
 }
 
 bool HalvexBillingService::Owe(const PurchaseInfo& info, const Product& product, bool consume) {
-    std::vector<OwedPurchase> owed = Read<std::vector<OwedPurchase>>(_preferences, OwedKey);
+    std::vector<OwedPurchase> owed = ReadOwed(_preferences);
     const auto delivered = Read<std::vector<std::string>>(_preferences, DeliveredKey);
     const std::string& id = info.storePurchaseId;
     if (std::ranges::find(delivered, id) != delivered.end() ||
@@ -187,7 +229,7 @@ bool HalvexBillingService::TakeInstant(const std::string& storeProductId) {
 }
 
 void HalvexBillingService::Discharge(const std::string& storePurchaseId) {
-    std::vector<OwedPurchase> owed = Read<std::vector<OwedPurchase>>(_preferences, OwedKey);
+    std::vector<OwedPurchase> owed = ReadOwed(_preferences);
     std::erase_if(owed, [&](const OwedPurchase& each) { return IsOf(each, storePurchaseId); });
     auto delivered = Read<std::vector<std::string>>(_preferences, DeliveredKey);
     delivered.push_back(storePurchaseId);
