@@ -16,6 +16,7 @@
 #include "Framework/Purchases/CurrencyTools.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace Quorvane::Framework {
 namespace {
@@ -56,12 +57,25 @@ T Read(const Preferences& preferences, std::string_view key) {
     }
 }
 
+/// Entries of that list that could not be delivered, kept for whoever looks into them: the latest few.
+constexpr std::string_view SetAsideKey = "HalvexBilling.UndeliverablePurchases";
+constexpr std::size_t SetAsideKept = 32;
+
+void SetAside(Preferences& preferences, const std::vector<Json>& entries) {
+    auto kept = Read<std::vector<Json>>(preferences, SetAsideKey);
+    kept.insert(kept.end(), entries.begin(), entries.end());
+    if (kept.size() > SetAsideKept)
+        kept.erase(kept.begin(), kept.end() - SetAsideKept);
+    preferences.SetString(SetAsideKey, ToJsonText(kept));
+}
+
 /// Every entry of the saved list that can be delivered, so that a damaged one does not hold up the rest. The others
-/// are dropped, each kind with one line in the log however many there are: an entry that cannot be read, and one that
-/// names no product, which no listener could take for a purchase.
+/// are set aside, each kind with one line in the log however many there are: an entry that cannot be read, and one
+/// that names no product, which no listener could take for a purchase.
 std::vector<OwedPurchase> ReadOwed(Preferences& preferences) {
     const std::string text = preferences.GetString(OwedKey);
     std::vector<OwedPurchase> owed;
+    std::vector<Json> setAside;
     std::vector<std::string> unreadable;
     std::vector<std::string> unnamed;
     try {
@@ -69,32 +83,38 @@ std::vector<OwedPurchase> ReadOwed(Preferences& preferences) {
         for (const JsonReader& entry : JsonReader(*document).Elements()) {
             if (!entry.IsObject()) { // Spares a long list of junk an exception for each entry.
                 unreadable.emplace_back("an entry is no object");
+                setAside.push_back(entry.Document());
                 continue;
             }
             try {
                 OwedPurchase read = ReadValue<OwedPurchase>(entry);
-                if (read.product.virtualProductName.empty())
-                    unnamed.push_back(read.info.ToString());
-                else
+                if (!read.product.virtualProductName.empty()) {
                     owed.push_back(std::move(read));
+                    continue;
+                }
+                unnamed.push_back(read.info.ToString());
             } catch (const Error& error) {
                 unreadable.emplace_back(error.what());
             }
+            setAside.push_back(entry.Document());
         }
     } catch (const Error& error) {
         unreadable.emplace_back(error.what());
+        setAside.emplace_back(text);
     }
     if (!unreadable.empty())
         OrbinLog::LogError("HalvexBillingService",
-                           fmt::format("{} entries of {} cannot be read, and are dropped; the first: {}",
+                           fmt::format("{} entries of {} cannot be read, and are set aside; the first: {}",
                                        unreadable.size(), OwedKey, unreadable[0]));
     if (!unnamed.empty())
         OrbinLog::LogWarning(
             "HalvexBillingService",
-            fmt::format("{} purchases owed name no product, and are dropped undelivered; the first: {}", unnamed.size(),
-                        unnamed[0]));
-    if (!unreadable.empty() || !unnamed.empty())
+            fmt::format("{} purchases owed name no product, and are set aside undelivered; the first: {}",
+                        unnamed.size(), unnamed[0]));
+    if (!setAside.empty()) {
+        SetAside(preferences, setAside);
         preferences.SetString(OwedKey, ToJsonText(owed));
+    }
     return owed;
 }
 
