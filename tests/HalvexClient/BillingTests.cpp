@@ -351,30 +351,53 @@ TEST_F(ClientBilling, APurchaseWhoseCampaignEndedBeforeItWasCreditedIsCreditedOn
             {{"id", "winter"}, {"name", "winter"}, {"start", now - 3600}, {"end", end}, {"products", {purse}}}};
         backend.SetCatalogue(catalogue.dump());
     };
-    sale(now + 3600);
-    auto billing = NewBilling(LoggedInSession());
-    ASSERT_FALSE(Initialize(*billing).code);
-    Store().SetHeadlessMode(true);
-    Store().SetSimulatedRecoveryMode(true); // The store takes it, and its answer is lost.
-    EXPECT_TRUE(Buy(*billing, "festive_purse").code);
-    Store().SetSimulatedRecoveryMode(false);
-
-    // The store took it two minutes ago, while the campaign ran; it ended a minute ago.
-    Json store = ParseJson(ReadFile(dataFolder.Path() / "store-purchases.json"));
-    for (Json& purchase : store["purchases"])
-        purchase["purchaseTime"] = now - 120;
-    dataFolder.Write("store-purchases.json", store.dump());
-    sale(now - 60);
-
-    for (int start = 0; start < 2; ++start) {
-        billing.reset();
+    // A store that no longer sells the product knows neither its kind nor its price any more.
+    const Testing::TemporaryFolder dropped;
+    std::filesystem::copy(DefaultOptions().assetFolder, dropped.Path(), std::filesystem::copy_options::recursive);
+    Json sold = ParseJson(ReadFile(dropped.Path() / "platform/Store.json"));
+    Json& products = sold["products"];
+    products.erase(
+        std::ranges::find(products, "tuppence.coins.festive", [](const Json& product) { return product["id"]; }));
+    dropped.Write("platform/Store.json", sold.dump());
+    const std::pair<const char*, std::filesystem::path> stores[] = {
+        {"the store still sells it", DefaultOptions().assetFolder},
+        {"the store no longer sells it", dropped.Path()},
+    };
+    for (const auto& [store, assetFolder] : stores) {
+        SCOPED_TRACE(store);
         StartEngine();
-        billing = NewBilling(LoggedInSession(true));
+        recovered.clear();
+        sale(now + 3600);
+        auto billing = NewBilling(LoggedInSession());
         ASSERT_FALSE(Initialize(*billing).code);
-        EXPECT_EQ(Coins(*billing), 1200u);
-        ASSERT_EQ(recovered.size(), 1u) << "Heard of once, at the first start after.";
-        EXPECT_EQ(recovered[0].GetProduct()->virtualProductName, "festive_purse");
-        EXPECT_TRUE(Store().Purchases().empty());
+        Store().SetHeadlessMode(true);
+        Store().SetSimulatedRecoveryMode(true); // The store takes it, and its answer is lost.
+        EXPECT_TRUE(Buy(*billing, "festive_purse").code);
+        Store().SetSimulatedRecoveryMode(false);
+
+        // The store took it two minutes ago, while the campaign ran; it ended a minute ago.
+        Json held = ParseJson(ReadFile(dataFolder.Path() / "store-purchases.json"));
+        for (Json& purchase : held["purchases"])
+            purchase["purchaseTime"] = now - 120;
+        dataFolder.Write("store-purchases.json", held.dump());
+        sale(now - 60);
+
+        for (int start = 0; start < 2; ++start) {
+            billing.reset();
+            RuntimeOptions options = SavingTo(dataFolder);
+            options.assetFolder = assetFolder;
+            Restart(options);
+            RegisterGame(Engine());
+            Connect();
+            billing = NewBilling(LoggedInSession(true));
+            ASSERT_FALSE(Initialize(*billing).code);
+            EXPECT_EQ(Coins(*billing), 1200u);
+            ASSERT_EQ(recovered.size(), 1u) << "Heard of once, at the first start after.";
+            EXPECT_EQ(recovered[0].GetProduct()->virtualProductName, "festive_purse");
+            EXPECT_FALSE(recovered[0].GetProduct()->GetPrice().currencyCode.empty());
+            EXPECT_EQ(recovered[0].GetProduct()->GetPrice().priceAmountMicros, 1'490'000u);
+            EXPECT_TRUE(Store().Purchases().empty()) << "Consumed, so that a later sale can sell it again.";
+        }
     }
 }
 

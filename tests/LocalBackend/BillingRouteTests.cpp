@@ -192,6 +192,26 @@ TEST_F(BillingRoutes, AReceiptOfACampaignThatRanWhenItWasBoughtIsCreditedOnceAft
     Json afterTheEnd = Receipt("campaign.festive", "too-late");
     afterTheEnd["purchaseTime"] = 1'701'000'000;
     EXPECT_EQ(Send(token, afterTheEnd).status, 404) << "Bought when it was no longer on sale.";
+
+    // A store that no longer sells the product has no price for it: the catalogue's is credited.
+    for (const bool sentAsNull : {false, true}) {
+        SCOPED_TRACE(sentAsNull ? "a price of null" : "no price");
+        Json unpriced = Receipt("campaign.festive", sentAsNull ? "unpriced-null" : "unpriced");
+        if (sentAsNull)
+            unpriced["price"] = nullptr;
+        else
+            unpriced.erase("price");
+        const HttpResponse credited = Send(token, unpriced);
+        ASSERT_EQ(credited.status, 200) << credited.body;
+        const Json purchase = ParseJson(credited.body)["purchase"];
+        EXPECT_EQ(purchase["price"], (Json{{"currency", "USD"}, {"micros", 990'000}}));
+        EXPECT_EQ(purchase["price"], purchase["usdPrice"]);
+        EXPECT_FALSE(ParseJson(Send(token, unpriced).body)["credited"]);
+    }
+    Json emptyCurrency = Receipt("campaign.festive", "no-currency");
+    emptyCurrency["price"]["currency"] = "";
+    EXPECT_EQ(Send(token, emptyCurrency).status, 400) << "A price that is given names its currency.";
+    EXPECT_EQ(Wallet(token)["consumables"].size(), 3u);
 }
 
 } // namespace

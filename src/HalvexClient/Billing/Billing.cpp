@@ -458,9 +458,14 @@ void Billing::NameFromWallet(Product& product, const std::string& purchaseId) co
     const auto name = [&](const auto& held) {
         product.virtualProductName = held.virtualProductName;
         product.virtualProductId = held.virtualProductId;
+        // A store that no longer sells it tells no price: the one that the backend credited stands in.
+        if (product.price.currencyCode.empty())
+            static_cast<Price&>(product.price) = held.purchaseDetails.price;
     };
     if (const auto found = std::ranges::find_if(_wallet->consumables, isIt); found != _wallet->consumables.end()) {
         name(*found);
+        // Now that its kind is known, the store lets it go, so that a later sale can sell it again.
+        product.productType = ProductType::Consumable;
         for (const Consumable::Item& item : found->items)
             product.items[item.name] = item.amount;
     } else if (const auto owned = std::ranges::find_if(_wallet->nonConsumables, isIt);
@@ -471,13 +476,15 @@ void Billing::NameFromWallet(Product& product, const std::string& purchaseId) co
 
 Task<std::variant<Billing::PurchaseDetails, Billing::Failure>> Billing::Credit(StorePurchase purchase, Product product,
                                                                                PurchaseMeta meta) {
-    const Json body{{"store", Strings::ToLower(ProviderName(_provider))},
-                    {"storeProductId", purchase.productId},
-                    {"orderId", purchase.orderId},
-                    {"token", purchase.token},
-                    {"purchaseTime", purchase.purchaseTime},
-                    {"price", {{"currency", product.price.currencyCode}, {"micros", product.price.priceAmountMicros}}},
-                    {"meta", {{"properties", meta.properties}, {"personalized", meta.isPersonalized}}}};
+    Json body{{"store", Strings::ToLower(ProviderName(_provider))},
+              {"storeProductId", purchase.productId},
+              {"orderId", purchase.orderId},
+              {"token", purchase.token},
+              {"purchaseTime", purchase.purchaseTime}};
+    // A store that no longer sells the product tells no price; the backend then credits it at its catalogue's.
+    if (!product.price.currencyCode.empty())
+        body["price"] = {{"currency", product.price.currencyCode}, {"micros", product.price.priceAmountMicros}};
+    body["meta"] = {{"properties", meta.properties}, {"personalized", meta.isPersonalized}};
     Response response = co_await Send({"billing", "1", "receipts", body.dump()});
     if (!response.IsSuccess())
         co_return Failure{

@@ -6,7 +6,8 @@
 // RestorePurchases hand it to the backend again, which credits a receipt once however often it comes, and the
 // pending-purchase callback of Initialize hears of it. A purchase of a product that the catalogue no longer lists,
 // such as one of a campaign that has ended since, is handed over all the same; if the store no longer sells it either,
-// its kind is unknown, and it is acknowledged rather than consumed. A purchase that fails with
+// its price and kind are unknown: the backend credits it at its own price, and it is consumed if the wallet then holds
+// it as a consumable, else acknowledged. A purchase that fails with
 // ErrorOperationCanceled or ErrorOperationFailed was not taken by the store, or its receipt was refused; after any
 // other code the store may hold it, and it is handed over later.
 //
@@ -127,7 +128,8 @@ private:
     Task<Outcome> Settle(bool all);
     /// A product that the catalogue does not list, as the store sells it.
     Task<Product> Unlisted(std::string storeProductId);
-    /// Names such a product after the purchase of it that the wallet holds.
+    /// Names such a product, and tells its kind and a price that the store did not, after the purchase of it that the
+    /// wallet holds.
     void NameFromWallet(Product& product, const std::string& purchaseId) const;
     /// Credits one purchase of the store. Gives the backend's record, or the failure.
     Task<std::variant<PurchaseDetails, Failure>> Credit(Platform::StorePurchase purchase, Product product,

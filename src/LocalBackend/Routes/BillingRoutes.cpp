@@ -3,7 +3,7 @@
 // A receipt is known by its store and the store's order id, and is credited once: sent again, by the same player with
 // the same token, it is answered with the purchase that it made the first time. Each call runs in one transaction, so
 // a receipt is credited whole or not at all. What a campaign sold is credited after its end, if it ran when the store
-// took the purchase.
+// took the purchase, and at the catalogue's price when the receipt comes without the store's.
 #include "Engine/Crypto/Crypto.h"
 #include "Engine/Crypto/Encoding.h"
 #include "LocalBackend/Routes/Routes.h"
@@ -70,9 +70,18 @@ Json Catalogue(const Backend& backend, Database&, const Call& call) {
             {"campaigns", Campaigns(catalogue, IsAsked(call, "includeUpcoming"))}};
 }
 
-Json PriceOf(const JsonReader& price) {
-    return {{"currency", NonEmpty(price.Member("currency"))},
-            {"micros", price.Member("micros").AsUnsigned(UINT64_MAX)}};
+Json UsdPriceOf(const Json& product) {
+    return {{"currency", "USD"}, {"micros", product.value("usdMicros", std::uint64_t{0})}};
+}
+
+/// What the player paid, as the store told the client, else the product's price in US dollars: a store that no longer
+/// sells the product, as after its campaign, no longer tells its price.
+Json PriceOf(const JsonReader& receipt, const Json& product) {
+    const auto price = receipt.FindMember("price");
+    if (!price || price->IsNull())
+        return UsdPriceOf(product);
+    return {{"currency", NonEmpty(price->Member("currency"))},
+            {"micros", price->Member("micros").AsUnsigned(UINT64_MAX)}};
 }
 
 Json Credit(const Backend& backend, Database& state, const Call& call) {
@@ -110,8 +119,8 @@ Json Credit(const Backend& backend, Database& state, const Call& call) {
                       {"store", store},
                       {"created", created},
                       {"purchased", purchased},
-                      {"price", PriceOf(call.body.Member("price"))},
-                      {"usdPrice", {{"currency", "USD"}, {"micros", product.value("usdMicros", std::uint64_t{0})}}},
+                      {"price", PriceOf(call.body, product)},
+                      {"usdPrice", UsdPriceOf(product)},
                       {"meta", meta}};
     const std::int64_t ends =
         type == "subscription" ? purchased + PeriodSeconds(product.value("period", Json::object())) : 0;

@@ -16,6 +16,7 @@
 #include "Framework/Purchases/CurrencyTools.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace Quorvane::Framework {
 namespace {
@@ -54,6 +55,67 @@ T Read(const Preferences& preferences, std::string_view key) {
         OrbinLog::LogError("HalvexBillingService", fmt::format("{} cannot be read: {}", key, error.what()));
         return T{};
     }
+}
+
+/// Entries of that list that could not be delivered, kept for whoever looks into them: the latest few.
+constexpr std::string_view SetAsideKey = "HalvexBilling.UndeliverablePurchases";
+constexpr std::size_t SetAsideKept = 32;
+
+void SetAside(Preferences& preferences, const std::vector<Json>& entries) {
+    auto kept = Read<std::vector<Json>>(preferences, SetAsideKey);
+    kept.insert(kept.end(), entries.begin(), entries.end());
+    if (kept.size() > SetAsideKept)
+        kept.erase(kept.begin(), kept.end() - SetAsideKept);
+    preferences.SetString(SetAsideKey, ToJsonText(kept));
+}
+
+/// Every entry of the saved list that can be delivered, so that a damaged one does not hold up the rest. The others
+/// are set aside, each kind with one line in the log however many there are: an entry that cannot be read, and one
+/// that names no product, which no listener could take for a purchase.
+std::vector<OwedPurchase> ReadOwed(Preferences& preferences) {
+    const std::string text = preferences.GetString(OwedKey);
+    std::vector<OwedPurchase> owed;
+    std::vector<Json> setAside;
+    std::vector<std::string> unreadable;
+    std::vector<std::string> unnamed;
+    try {
+        const std::shared_ptr<const Json> document = ParseJsonDocument(text.empty() ? "[]" : text);
+        for (const JsonReader& entry : JsonReader(*document).Elements()) {
+            if (!entry.IsObject()) { // Spares a long list of junk an exception for each entry.
+                unreadable.emplace_back("an entry is no object");
+                setAside.push_back(entry.Document());
+                continue;
+            }
+            try {
+                OwedPurchase read = ReadValue<OwedPurchase>(entry);
+                if (!read.product.virtualProductName.empty()) {
+                    owed.push_back(std::move(read));
+                    continue;
+                }
+                unnamed.push_back(read.info.ToString());
+            } catch (const Error& error) {
+                unreadable.emplace_back(error.what());
+            }
+            setAside.push_back(entry.Document());
+        }
+    } catch (const Error& error) {
+        unreadable.emplace_back(error.what());
+        setAside.emplace_back(text);
+    }
+    if (!unreadable.empty())
+        OrbinLog::LogError("HalvexBillingService",
+                           fmt::format("{} entries of {} cannot be read, and are set aside; the first: {}",
+                                       unreadable.size(), OwedKey, unreadable[0]));
+    if (!unnamed.empty())
+        OrbinLog::LogWarning(
+            "HalvexBillingService",
+            fmt::format("{} purchases owed name no product, and are set aside undelivered; the first: {}",
+                        unnamed.size(), unnamed[0]));
+    if (!setAside.empty()) {
+        SetAside(preferences, setAside);
+        preferences.SetString(OwedKey, ToJsonText(owed));
+    }
+    return owed;
 }
 
 bool IsOf(const OwedPurchase& owed, const std::string& storePurchaseId) {
@@ -148,12 +210,12 @@ void HalvexBillingService::ProcessInitPurchase() {
 
 Task<> HalvexBillingService::DeliverOwed() {
     // One after another, as the billing consumes one at a time.
-    for (OwedPurchase& owed : Read<std::vector<OwedPurchase>>(_preferences, OwedKey))
+    for (OwedPurchase& owed : ReadOwed(_preferences))
         co_await OnPurchased(std::move(owed.product), std::move(owed.info), owed.consume, true);
 }
 
 bool HalvexBillingService::Owe(const PurchaseInfo& info, const Product& product, bool consume) {
-    std::vector<OwedPurchase> owed = Read<std::vector<OwedPurchase>>(_preferences, OwedKey);
+    std::vector<OwedPurchase> owed = ReadOwed(_preferences);
     const auto delivered = Read<std::vector<std::string>>(_preferences, DeliveredKey);
     const std::string& id = info.storePurchaseId;
     if (std::ranges::find(delivered, id) != delivered.end() ||
@@ -187,7 +249,7 @@ bool HalvexBillingService::TakeInstant(const std::string& storeProductId) {
 }
 
 void HalvexBillingService::Discharge(const std::string& storePurchaseId) {
-    std::vector<OwedPurchase> owed = Read<std::vector<OwedPurchase>>(_preferences, OwedKey);
+    std::vector<OwedPurchase> owed = ReadOwed(_preferences);
     std::erase_if(owed, [&](const OwedPurchase& each) { return IsOf(each, storePurchaseId); });
     auto delivered = Read<std::vector<std::string>>(_preferences, DeliveredKey);
     delivered.push_back(storePurchaseId);

@@ -387,6 +387,51 @@ TEST_F(PurchaseService, DamagedRecordsOfWhatIsOwedHoldUpNeitherTheStartNorAPurch
     }
 }
 
+TEST_F(PurchaseService, AListOfWhatIsOwedThatIsPartlyDamagedStillDeliversEveryEntryThatCanBeDelivered) {
+    const std::string small =
+        R"({"info": {"status": 0, "storePurchaseId": "order-a"}, "product": {"virtualProductName": "coins_small"}})";
+    const std::string large =
+        R"({"info": {"status": 0, "storePurchaseId": "order-b"}, "product": {"virtualProductName": "coins_large"}})";
+    const std::string nameless = R"({"info": {"status": 0}})";
+    const std::string storeIdOnly = R"({"info": {"status": 0, "storePurchaseId": "order-c"}, )"
+                                    R"("product": {"storeProductId": "tuppence.coins.small"}})";
+    const std::tuple<const char*, std::string, int, std::vector<std::string>> lists[] = {
+        {"an entry that names nothing", "[" + small + ", " + nameless + ", " + large + "]", 1, {nameless}},
+        {"entries that cannot be read",
+         "[" + small + R"(, 5, {"info": 5}, [[]], )" + large + "]",
+         0,
+         {"5", R"({"info": 5})", "[[]]"}},
+        {"both", "[" + storeIdOnly + ", " + small + R"(, "text", )" + large + "]", 1, {storeIdOnly, R"("text")"}},
+    };
+    const auto setAside = [this] {
+        std::vector<Json> entries;
+        for (const Json& entry : ParseJson(Get<Preferences>().GetString("HalvexBilling.UndeliverablePurchases")))
+            entries.push_back(entry);
+        return entries;
+    };
+    for (const auto& [damage, list, namingNothing, undeliverable] : lists) {
+        SCOPED_TRACE(damage);
+        const int warned = TimesHeard("name no product");
+        Get<Preferences>().SetString("HalvexBilling.UndeliverablePurchases", "[]");
+        Get<Preferences>().SetString("HalvexBilling.OwedPurchases", list);
+        Launch();
+        std::vector<std::pair<std::string, std::string>> delivered;
+        for (const PurchaseData& purchase : completed)
+            delivered.emplace_back(purchase.name, purchase.storePurchaseId);
+        EXPECT_THAT(delivered, ElementsAre(Pair("coins_small", "order-a"), Pair("coins_large", "order-b")));
+        EXPECT_THAT(deliveredAtStart, testing::Each(true));
+        EXPECT_EQ(TimesHeard("name no product"), warned + namingNothing);
+        std::vector<Json> expected;
+        for (const std::string& entry : undeliverable)
+            expected.push_back(ParseJson(entry));
+        EXPECT_EQ(setAside(), expected) << "What could not be delivered is kept aside.";
+
+        Launch();
+        EXPECT_TRUE(completed.empty()) << "Nothing is owed any more.";
+        EXPECT_EQ(TimesHeard("name no product"), warned + namingNothing) << "Dropped at once.";
+    }
+}
+
 TEST_F(PurchaseService, ANonConsumableCreditedLongAfterTheStoreTookItIsReportedAsRestored) {
     backend.AddFault("receipts", {.status = 503});
     Buy("remove_ads");
