@@ -119,6 +119,11 @@ AdUnitState DesktopAdMediationSdk::State(AdKind kind, const std::string& adUnit)
     return onScreen ? AdUnitState::Showing : unit->state;
 }
 
+int DesktopAdMediationSdk::Loads(AdKind kind, const std::string& adUnit) const {
+    const Unit* unit = Find(kind, adUnit);
+    return unit ? unit->loads : 0;
+}
+
 DesktopAdMediationSdk::Unit* DesktopAdMediationSdk::Find(AdKind kind, const std::string& adUnit) {
     const auto found = _units.find(KeyOrder::View{kind, adUnit});
     return found == _units.end() ? nullptr : &found->second;
@@ -147,7 +152,9 @@ bool DesktopAdMediationSdk::UseUp(int& count) {
 void DesktopAdMediationSdk::Load(AdKind kind, const std::string& adUnit) {
     RequireFullScreen(kind);
     Unit& unit = _units[{kind, adUnit}];
-    if (unit.state != AdUnitState::Loading)
+    if (unit.state == AdUnitState::Ready)
+        AnswerWithReadyAd(kind, adUnit).Detach();
+    else if (unit.state != AdUnitState::Loading)
         StartLoad(kind, adUnit, unit);
 }
 
@@ -159,6 +166,7 @@ bool DesktopAdMediationSdk::IsReady(AdKind kind, const std::string& adUnit) cons
 
 void DesktopAdMediationSdk::StartLoad(AdKind kind, const std::string& adUnit, Unit& unit) {
     unit.state = AdUnitState::Loading;
+    ++unit.loads;
     AnswerLoad(kind, adUnit, unit.life).Detach();
 }
 
@@ -185,6 +193,14 @@ Task<> DesktopAdMediationSdk::AnswerLoad(AdKind kind, std::string adUnit, std::u
     EventsOf(kind).loaded.Raise(adUnit, InfoFor(kind, adUnit, std::nullopt));
     if (kind == AdKind::Banner)
         PayBannerIfShown(adUnit);
+}
+
+Task<> DesktopAdMediationSdk::AnswerWithReadyAd(AdKind kind, std::string adUnit) {
+    co_await NextFrame();
+    if (IsReady(kind, adUnit))
+        EventsOf(kind).loaded.Raise(adUnit, InfoFor(kind, adUnit, std::nullopt));
+    else
+        Load(kind, adUnit); // The ad was shown since: this load asks for the next one.
 }
 
 // Full-screen shows

@@ -89,6 +89,8 @@ public:
     /// What the next initializations report, and how many unscaled seconds each takes.
     void ScriptInitialization(ConsentDialogState state, double seconds = 0);
     AdUnitState State(AdKind kind, const std::string& adUnit) const;
+    /// How many loads of the unit went out for a new ad.
+    int Loads(AdKind kind, const std::string& adUnit) const;
     bool HasUserConsent() const { return _hasUserConsent.value_or(false); }
     bool DoesNotSell() const { return _doNotSell; }
     bool HasSdkKey() const { return !_sdkKey.empty(); }
@@ -100,6 +102,7 @@ private:
         AdUnitState state = AdUnitState::Idle;
         /// Given anew to each banner, so that an answer meant for an earlier one is dropped.
         std::uint64_t life = 0;
+        int loads = 0;
         bool showing = false; // Full-screen: from the show to the close. Banner: wished for.
         // A banner's.
         bool hasAd = false;
@@ -126,6 +129,8 @@ private:
 
     void StartLoad(AdKind kind, const std::string& adUnit, Unit& unit);
     Task<> AnswerLoad(AdKind kind, std::string adUnit, std::uint64_t life);
+    /// A load of a unit whose ad is ready loads nothing: it is answered with that ad, which stays ready.
+    Task<> AnswerWithReadyAd(AdKind kind, std::string adUnit);
     Task<> AnswerInitialization(AdSdkConfiguration configuration, double seconds);
     Task<> FailDisplay(AdKind kind, std::string adUnit, AdError error, AdInfo info);
     Task<> Present(AdKind kind, std::string adUnit, AdInfo info, double delay);

@@ -111,7 +111,8 @@ public:
 
     // Full-screen ads: `kind` is interstitial, rewarded or app-open; any other throws an ArgumentError.
 
-    /// Ignored while a load of the unit is under way.
+    /// Ignored while a load of the unit is under way. A unit whose ad is ready keeps it and answers with it: loaded
+    /// follows, and the ad stays ready until it is shown or expires.
     virtual void Load(AdKind kind, const std::string& adUnit) = 0;
     /// A shown ad is used up, so this is false from Show on.
     virtual bool IsReady(AdKind kind, const std::string& adUnit) const = 0;

@@ -191,6 +191,31 @@ TEST_F(DesktopAdMediationSdkTest, ScriptedUnitsFailAndLingerAsTold) {
     EXPECT_TRUE(TestAdShows());
 }
 
+TEST_F(DesktopAdMediationSdkTest, ALoadOfAUnitWhoseAdIsReadyIsAnsweredWithThatAd) {
+    sdk.Script("inter", {.loadSeconds = 1.5});
+    sdk.Load(AdKind::Interstitial, "inter");
+    RunSeconds(1.6);
+    EXPECT_THAT(recorder.Take(), ElementsAre("loaded inter"));
+
+    sdk.Load(AdKind::Interstitial, "inter");
+    sdk.Load(AdKind::Interstitial, "inter");
+    EXPECT_EQ(sdk.State(AdKind::Interstitial, "inter"), AdUnitState::Ready);
+    EXPECT_THAT(recorder.calls, IsEmpty());
+    RunFrames(1);
+    EXPECT_THAT(recorder.Take(), ElementsAre("loaded inter", "loaded inter")) << "each load is answered, at once";
+    EXPECT_EQ(sdk.State(AdKind::Interstitial, "inter"), AdUnitState::Ready);
+    EXPECT_EQ(sdk.Loads(AdKind::Interstitial, "inter"), 1);
+
+    sdk.Load(AdKind::Interstitial, "inter");
+    sdk.Show(AdKind::Interstitial, "inter", "pause", std::nullopt);
+    RunFrames(1);
+    EXPECT_THAT(recorder.Take(), ElementsAre("displayed inter", "paid inter"))
+        << "the ad that was ready when the load was asked for has been shown since";
+    RunSeconds(1.6);
+    EXPECT_THAT(recorder.Take(), ElementsAre("loaded inter"));
+    EXPECT_EQ(sdk.Loads(AdKind::Interstitial, "inter"), 2);
+}
+
 TEST_F(DesktopAdMediationSdkTest, FullScreenCallsRefuseBanners) {
     EXPECT_THROW(sdk.Load(AdKind::Banner, "banner"), ArgumentError);
     EXPECT_THROW((void)sdk.IsReady(AdKind::MediumRectangle, "banner"), ArgumentError);

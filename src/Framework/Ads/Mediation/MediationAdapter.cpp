@@ -1,6 +1,7 @@
 #include "Framework/Ads/Mediation/MediationAdapter.h"
 
 #include "Engine/Serialization/Json.h"
+#include "Engine/Serialization/Mapping.h"
 #include "Engine/Tasks/Waits.h"
 #include "Engine/Text/Strings.h"
 #include "Framework/Ads/Mediation/MediationPlatform.h"
@@ -169,7 +170,7 @@ void MediationAdapter::OnAdRevenuePaidEvent(const std::optional<Platform::AdInfo
         _analytics.OnMediationImpressionTracked(info->revenue, info->network.value_or(""), info->adUnit.value_or(""),
                                                 format, info->placement.value_or(""), placementName,
                                                 GetExtraImpressionParams(format).value_or(AnalyticsParameters()));
-        OrbinLog::Log(TAG, "Revenue Placement : " + placementName + " ---- Result: " + InfoJson(*info).dump());
+        OrbinLog::Log(TAG, "Revenue Placement : " + placementName + " ---- Result: " + ToJsonText(InfoJson(*info)));
     }
     TryTrackTRoasEvent(info);
 }

@@ -31,18 +31,40 @@ TEST_F(MediationAdUnitTest, AFailingLoadIsRetriedEverySecondUntilAnAdIsReady) {
     EXPECT_THAT(failures, SizeIs(3)) << "a loaded ad is not fetched again";
 }
 
-TEST_F(MediationAdUnitTest, AFetchGivesUpTheReadyAdAndLoadsAnother) {
+TEST_F(MediationAdUnitTest, AFetchOfAReadyAdKeepsItAndIsAnsweredWithIt) {
     MediationFullScreenAd& interstitial = StartLoaded().Interstitial();
+    sdk.Script("inter", {.loadSeconds = 1.5});
     std::vector<bool> availability;
     const Subscription available =
         interstitial.OnAvailabilityChanged.Subscribe([&](bool loaded) { availability.push_back(loaded); });
     ASSERT_TRUE(interstitial.IsLoaded());
+    const int loads = sdk.Loads(AdKind::Interstitial, "inter");
     interstitial.Fetch();
     EXPECT_THAT(availability, ElementsAre(false));
-    EXPECT_EQ(sdk.State(AdKind::Interstitial, "inter"), Platform::AdUnitState::Loading);
+    EXPECT_EQ(sdk.State(AdKind::Interstitial, "inter"), Platform::AdUnitState::Ready);
     RunFrames(2);
     EXPECT_THAT(availability, ElementsAre(false, true));
     EXPECT_TRUE(interstitial.IsLoaded());
+    EXPECT_EQ(sdk.Loads(AdKind::Interstitial, "inter"), loads);
+}
+
+TEST_F(MediationAdUnitTest, AClosedAdLeavesTheAdThatLoadedDuringItsShowReady) {
+    MediationFullScreenAd& rewarded = StartLoaded().Rewarded();
+    std::vector<bool> availability;
+    const Subscription available =
+        adapter->OnRewardedAvailabilityChanged.Subscribe([&](bool loaded) { availability.push_back(loaded); });
+    const int loads = sdk.Loads(AdKind::Rewarded, "reward");
+    Task<bool> shown = rewarded.Show("revive", {});
+    RunSeconds(Platform::DesktopAdMediationSdk::CountdownSeconds + 0.1);
+    Close();
+    EXPECT_TRUE(rewarded.IsLoaded()) << "the close's load finds the next ad ready and keeps it";
+    EXPECT_TRUE(Finish(std::move(shown)));
+    RunSeconds(3);
+    EXPECT_TRUE(rewarded.IsLoaded());
+    EXPECT_EQ(sdk.Loads(AdKind::Rewarded, "reward") - loads, 1) << "the next ad, asked for a second after the display";
+    // The show uses its ad up and the next one loads during the show. The close fetches twice, at once and through
+    // the preloader a second later; each fetch clears the flag and the SDK answers it with the ready ad a frame later.
+    EXPECT_THAT(availability, ElementsAre(false, true, false, true, false, true));
 }
 
 TEST_F(MediationAdUnitTest, APreloadAskedForWhileOneRunsFollowsIt) {
@@ -156,6 +178,24 @@ TEST_F(MediationAdUnitTest, AFailedDisplayIsRetriedWithTheNextAd) {
     EXPECT_THAT(analytics.Calls("interstitial shown"), SizeIs(1));
     Close();
     EXPECT_TRUE(Finish(std::move(shown)));
+}
+
+TEST_F(MediationAdUnitTest, AFailedDisplayIsRetriedWithTheNextAdThatLoadsSlowly) {
+    MediationAdapter& started = StartLoaded();
+    for (MediationFullScreenAd* ad : {&started.Interstitial(), &started.Rewarded(), &started.AppOpen()}) {
+        SCOPED_TRACE(ad->AdUnit());
+        sdk.Script(ad->AdUnit(), {.loadSeconds = 1.5, .failingDisplays = 1});
+        std::vector<bool> shownEvents;
+        const Subscription listening = ad->OnShown.Subscribe([&](bool shown) { shownEvents.push_back(shown); });
+        Task<bool> shown = ad->Show("revive", {});
+        RunSeconds(3.5); // Attempts at 0, 1 and 3 s; the next ad is ready from 1.5 s on.
+        EXPECT_THAT(shownEvents, ElementsAre(true));
+        RunSeconds(Platform::DesktopAdMediationSdk::CountdownSeconds);
+        Close();
+        EXPECT_TRUE(Finish(std::move(shown)));
+        RunSeconds(2);
+    }
+    EXPECT_FALSE(OrbinLogged("Exceeded maximum retry attempts"));
 }
 
 TEST_F(MediationAdUnitTest, ARewardedAdPaysOnlyWhenWatchedToItsEnd) {

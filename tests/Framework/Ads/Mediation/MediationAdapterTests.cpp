@@ -84,6 +84,24 @@ TEST_F(MediationAdapterTest, APaidImpressionReachesAnalyticsWithItsPlacementAndA
     EXPECT_THAT(analytics.Calls("impression Test network reward rewarded revive_rewarded"), SizeIs(1));
 }
 
+TEST_F(MediationAdapterTest, AnImpressionWhoseNamesAreNoUtf8StillReachesAnalytics) {
+    AdUnitDetails units = *settings.MaxSdkAdUnits();
+    const std::string unit = "inter\xff";
+    units.interstitialAdUnit = {unit, unit};
+    adapter = std::make_unique<MediationAdapter>(sdk, Get<Screen>(), settings, units, analytics, host);
+    host.adapter = adapter.get();
+    Finish(adapter->LoadInitAsync());
+    RunSeconds(2);
+    Task<bool> shown = adapter->Interstitial().Show("pause", {});
+    RunFrames(3);
+    EXPECT_THAT(analytics.Calls(R"(ad_impression {"ad_platform":"Mediation","ad_source":"test network",)"
+                                R"("ad_unit_name":"inter)"),
+                SizeIs(1));
+    EXPECT_TRUE(OrbinLogged("Revenue Placement : pause_interstitial ---- Result: "));
+    Close();
+    EXPECT_TRUE(Finish(std::move(shown)));
+}
+
 TEST_F(MediationAdapterTest, AfterARestartEachImpressionRelayAndLoadHappensOnce) {
     StartLoaded();
     std::unique_ptr<MediationAdapter> before = std::move(adapter);
