@@ -40,7 +40,8 @@ struct TcCoreSegment {
 /// Base64url without padding. Throws ArgumentError for a field that does not fit its bits.
 std::string EncodeTcString(const TcCoreSegment& segment);
 
-/// When the string was made, to the tenth of a second; the epoch for a text too short to hold the time.
+/// When the string was made, to the tenth of a second; the epoch for a text of fewer than 8 characters, which are
+/// read as whole bytes, or one that is no base64url.
 DateTime TcStringCreated(std::string_view text);
 
 /// Whether a text has the form of a version 2 TC string: base64url, long enough for the core fields, and its first

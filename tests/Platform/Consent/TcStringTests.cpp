@@ -73,7 +73,7 @@ TEST(TcStringTest, EveryFieldReadsBackFromItsPlace) {
 
     EXPECT_EQ(Testing::CreatedMilliseconds(text), 1772368496700);
     EXPECT_EQ(TcStringCreated(text), Moment);
-    EXPECT_EQ(TcStringCreated(text.substr(0, 7)), DateTime()) << "Too short to hold the time.";
+    EXPECT_EQ(TcStringCreated(text.substr(0, 7)), DateTime()) << "Fewer than 8 characters.";
 }
 
 TEST(TcStringTest, AFieldThatDoesNotFitIsRefused) {
