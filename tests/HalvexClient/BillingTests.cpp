@@ -359,11 +359,12 @@ TEST_F(ClientBilling, APurchaseWhoseCampaignEndedBeforeItWasCreditedIsCreditedOn
     products.erase(
         std::ranges::find(products, "tuppence.coins.festive", [](const Json& product) { return product["id"]; }));
     dropped.Write("platform/Store.json", sold.dump());
-    const std::pair<const char*, std::filesystem::path> stores[] = {
-        {"the store still sells it", DefaultOptions().assetFolder},
-        {"the store no longer sells it", dropped.Path()},
+    const std::tuple<const char*, std::filesystem::path, bool> stores[] = {
+        {"the store still sells it", DefaultOptions().assetFolder, false},
+        {"the store no longer sells it", dropped.Path(), false},
+        {"the store no longer sells it, and the wallet cannot be read once it is credited", dropped.Path(), true},
     };
-    for (const auto& [store, assetFolder] : stores) {
+    for (const auto& [store, assetFolder, walletFailsOnce] : stores) {
         SCOPED_TRACE(store);
         StartEngine();
         recovered.clear();
@@ -390,6 +391,9 @@ TEST_F(ClientBilling, APurchaseWhoseCampaignEndedBeforeItWasCreditedIsCreditedOn
             RegisterGame(Engine());
             Connect();
             billing = NewBilling(LoggedInSession(true));
+            // Only the wallet names the product and tells its kind: the purchase waits for one that can be read.
+            if (walletFailsOnce && start == 0)
+                backend.AddFault("wallet", {.status = 500, .times = 1});
             ASSERT_FALSE(Initialize(*billing).code);
             EXPECT_EQ(Coins(*billing), 1200u);
             ASSERT_EQ(recovered.size(), 1u) << "Heard of once, at the first start after.";

@@ -424,13 +424,20 @@ Task<Billing::Outcome> Billing::Settle(bool all) {
     }
     // Whoever hears of a purchase that came through looks for it in the wallet, so the wallet is read first. Only then
     // does the store let each go, right after it has been told of: one whose end the app did not live to see stays
-    // unfinished there and is sent again at the next start. They are told of even when the wallet cannot be read.
+    // unfinished there and is sent again at the next start. Those of the catalogue are told of even when the wallet
+    // cannot be read.
     if (!cameThrough.empty()) {
-        if (const Outcome loaded = co_await LoadWallet(_includeConsumed))
+        const Outcome loaded = co_await LoadWallet(_includeConsumed);
+        if (loaded)
             LogError("[Billing] The wallet could not be read after purchases came through: " + loaded->message);
         for (CameThrough& each : cameThrough) {
-            if (!each.listed)
+            if (!each.listed) {
+                // Only the wallet names a product that the catalogue no longer lists, and tells whether the store is
+                // to consume it: until it can be read, the purchase waits unfinished, to be sent again.
+                if (loaded)
+                    continue;
                 NameFromWallet(each.product, each.details.purchaseId);
+            }
             if (_onPendingPurchaseSuccess)
                 Tell(_onPendingPurchaseSuccess, InfoOf(each.purchase, each.details, each.product, {}));
             FinishInStore(each.purchase, each.product);
