@@ -436,7 +436,7 @@ Task<Billing::Outcome> Billing::Settle(bool all) {
                 // to consume it: until it can be read, the purchase waits unfinished, to be sent again.
                 if (loaded)
                     continue;
-                NameFromWallet(each.product, each.details.purchaseId);
+                NameFromWallet(each.product, each.details);
             }
             if (_onPendingPurchaseSuccess)
                 Tell(_onPendingPurchaseSuccess, InfoOf(each.purchase, each.details, each.product, {}));
@@ -460,14 +460,14 @@ Task<Billing::Product> Billing::Unlisted(std::string storeProductId) {
     co_return product;
 }
 
-void Billing::NameFromWallet(Product& product, const std::string& purchaseId) const {
-    const auto isIt = [&](const auto& held) { return held.purchaseDetails.purchaseId == purchaseId; };
+void Billing::NameFromWallet(Product& product, const PurchaseDetails& details) const {
+    const auto isIt = [&](const auto& held) { return held.purchaseDetails.purchaseId == details.purchaseId; };
     const auto name = [&](const auto& held) {
         product.virtualProductName = held.virtualProductName;
         product.virtualProductId = held.virtualProductId;
         // A store that no longer sells it tells no price: the one that the backend credited stands in.
         if (product.price.currencyCode.empty())
-            static_cast<Price&>(product.price) = held.purchaseDetails.price;
+            static_cast<Price&>(product.price) = details.price;
     };
     if (const auto found = std::ranges::find_if(_wallet->consumables, isIt); found != _wallet->consumables.end()) {
         name(*found);
@@ -478,6 +478,15 @@ void Billing::NameFromWallet(Product& product, const std::string& purchaseId) co
     } else if (const auto owned = std::ranges::find_if(_wallet->nonConsumables, isIt);
                owned != _wallet->nonConsumables.end()) {
         name(*owned);
+    } else if (const auto subscribed = std::ranges::find_if(
+                   _wallet->subscriptions,
+                   // The wallet keeps one entry for all the periods of a product, so it is known by the product.
+                   [&](const Subscription& held) {
+                       return !details.virtualProductId.empty() && held.virtualProductId == details.virtualProductId;
+                   });
+               subscribed != _wallet->subscriptions.end()) {
+        name(*subscribed);
+        product.productType = ProductType::Subscription;
     }
 }
 

@@ -131,7 +131,7 @@ private:
     Task<Product> Unlisted(std::string storeProductId);
     /// Names such a product, and tells its kind and a price that the store did not, after the purchase of it that the
     /// wallet holds.
-    void NameFromWallet(Product& product, const std::string& purchaseId) const;
+    void NameFromWallet(Product& product, const PurchaseDetails& details) const;
     /// Credits one purchase of the store. Gives the backend's record, or the failure.
     Task<std::variant<PurchaseDetails, Failure>> Credit(Platform::StorePurchase purchase, Product product,
                                                         PurchaseMeta meta);
