@@ -341,14 +341,29 @@ TEST_F(ClientBilling, TheGameHearsOfAPurchaseWhileTheStoreStillHoldsItUnfinished
 
 TEST_F(ClientBilling, APurchaseWhoseCampaignEndedBeforeItWasCreditedIsCreditedOnceAtTheNextStart) {
     const std::int64_t now = ToUnixSeconds(Engine().GetTime().UtcNow());
-    const auto sale = [&](std::int64_t end) {
+    const Json purse{{"name", "festive_purse"},    {"id", "vp-festive-purse"},
+                     {"type", "consumable"},       {"storeProductId", "tuppence.coins.festive"},
+                     {"title", "Festive purse"},   {"usdMicros", 1490000},
+                     {"items", {{"coins", 1200}}}, {"properties", Json::object()}};
+    const Json club{{"name", "festive_club"},
+                    {"id", "vp-festive-club"},
+                    {"type", "subscription"},
+                    {"storeProductId", "tuppence.vip.weekly"},
+                    {"title", "Festive club"},
+                    {"usdMicros", 1990000},
+                    {"items", Json::object()},
+                    {"properties", Json::object()},
+                    {"period", {{"unit", "week"}, {"count", 1}}}};
+    // The campaign sells a store product that the catalogue itself does not list.
+    const auto sale = [&](const Json& product, std::int64_t end) {
         Json catalogue = ParseJson(ReadFile(DefaultOptions().assetFolder / "backend/catalogue.json"));
-        const Json purse{{"name", "festive_purse"},    {"id", "vp-festive-purse"},
-                         {"type", "consumable"},       {"storeProductId", "tuppence.coins.festive"},
-                         {"title", "Festive purse"},   {"usdMicros", 1490000},
-                         {"items", {{"coins", 1200}}}, {"properties", Json::object()}};
+        Json& listed = catalogue["products"];
+        listed.erase(std::ranges::remove(listed, product["storeProductId"],
+                                         [](const Json& each) { return each["storeProductId"]; })
+                         .begin(),
+                     listed.end());
         catalogue["campaigns"] = {
-            {{"id", "winter"}, {"name", "winter"}, {"start", now - 3600}, {"end", end}, {"products", {purse}}}};
+            {{"id", "winter"}, {"name", "winter"}, {"start", now - 3600}, {"end", end}, {"products", {product}}}};
         backend.SetCatalogue(catalogue.dump());
     };
     // A store that no longer sells the product knows neither its kind nor its price any more.
@@ -356,23 +371,30 @@ TEST_F(ClientBilling, APurchaseWhoseCampaignEndedBeforeItWasCreditedIsCreditedOn
     std::filesystem::copy(DefaultOptions().assetFolder, dropped.Path(), std::filesystem::copy_options::recursive);
     Json sold = ParseJson(ReadFile(dropped.Path() / "platform/Store.json"));
     Json& products = sold["products"];
-    products.erase(
-        std::ranges::find(products, "tuppence.coins.festive", [](const Json& product) { return product["id"]; }));
+    for (const Json* gone : {&purse, &club})
+        products.erase(
+            std::ranges::find(products, (*gone)["storeProductId"], [](const Json& each) { return each["id"]; }));
     dropped.Write("platform/Store.json", sold.dump());
-    const std::pair<const char*, std::filesystem::path> stores[] = {
-        {"the store still sells it", DefaultOptions().assetFolder},
-        {"the store no longer sells it", dropped.Path()},
+    const std::tuple<const char*, Json, std::filesystem::path, bool> cases[] = {
+        {"the store still sells it", purse, DefaultOptions().assetFolder, false},
+        {"the store no longer sells it", purse, dropped.Path(), false},
+        {"the store no longer sells it, and the wallet cannot be read once it is credited", purse, dropped.Path(),
+         true},
+        {"a subscription that the store no longer sells", club, dropped.Path(), false},
     };
-    for (const auto& [store, assetFolder] : stores) {
+    for (const auto& [store, product, assetFolder, walletFailsOnce] : cases) {
         SCOPED_TRACE(store);
+        const auto name = product["name"].get<std::string>();
+        const auto usdMicros = product["usdMicros"].get<std::uint64_t>();
+        const bool consumable = product["type"] == "consumable";
         StartEngine();
         recovered.clear();
-        sale(now + 3600);
+        sale(product, now + 3600);
         auto billing = NewBilling(LoggedInSession());
         ASSERT_FALSE(Initialize(*billing).code);
         Store().SetHeadlessMode(true);
         Store().SetSimulatedRecoveryMode(true); // The store takes it, and its answer is lost.
-        EXPECT_TRUE(Buy(*billing, "festive_purse").code);
+        EXPECT_TRUE(Buy(*billing, name).code);
         Store().SetSimulatedRecoveryMode(false);
 
         // The store took it two minutes ago, while the campaign ran; it ended a minute ago.
@@ -380,7 +402,7 @@ TEST_F(ClientBilling, APurchaseWhoseCampaignEndedBeforeItWasCreditedIsCreditedOn
         for (Json& purchase : held["purchases"])
             purchase["purchaseTime"] = now - 120;
         dataFolder.Write("store-purchases.json", held.dump());
-        sale(now - 60);
+        sale(product, now - 60);
 
         for (int start = 0; start < 2; ++start) {
             billing.reset();
@@ -390,13 +412,28 @@ TEST_F(ClientBilling, APurchaseWhoseCampaignEndedBeforeItWasCreditedIsCreditedOn
             RegisterGame(Engine());
             Connect();
             billing = NewBilling(LoggedInSession(true));
+            // Only the wallet names the product and tells its kind: the purchase waits for one that can be read.
+            if (walletFailsOnce && start == 0)
+                backend.AddFault("wallet", {.status = 500, .times = 1});
             ASSERT_FALSE(Initialize(*billing).code);
-            EXPECT_EQ(Coins(*billing), 1200u);
+            if (consumable)
+                EXPECT_EQ(Coins(*billing), 1200u);
+            else
+                EXPECT_EQ(billing->GetSubscriptions().size(), 1u);
             ASSERT_EQ(recovered.size(), 1u) << "Heard of once, at the first start after.";
-            EXPECT_EQ(recovered[0].GetProduct()->virtualProductName, "festive_purse");
-            EXPECT_FALSE(recovered[0].GetProduct()->GetPrice().currencyCode.empty());
-            EXPECT_EQ(recovered[0].GetProduct()->GetPrice().priceAmountMicros, 1'490'000u);
-            EXPECT_TRUE(Store().Purchases().empty()) << "Consumed, so that a later sale can sell it again.";
+            const BillingProduct& heard = *recovered[0].GetProduct();
+            EXPECT_EQ(heard.virtualProductName, name);
+            EXPECT_EQ(heard.productType,
+                      consumable ? BillingProductType::Consumable : BillingProductType::Subscription);
+            // The store asks as much in euros as the catalogue in US dollars.
+            EXPECT_FALSE(heard.GetPrice().currencyCode.empty());
+            EXPECT_EQ(heard.GetPrice().priceAmountMicros, usdMicros);
+            if (consumable) {
+                EXPECT_TRUE(Store().Purchases().empty()) << "Consumed, so that a later sale can sell it again.";
+            } else {
+                ASSERT_EQ(Store().Purchases().size(), 1u);
+                EXPECT_TRUE(Store().Purchases()[0].acknowledged);
+            }
         }
     }
 }

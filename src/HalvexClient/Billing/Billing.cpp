@@ -424,13 +424,20 @@ Task<Billing::Outcome> Billing::Settle(bool all) {
     }
     // Whoever hears of a purchase that came through looks for it in the wallet, so the wallet is read first. Only then
     // does the store let each go, right after it has been told of: one whose end the app did not live to see stays
-    // unfinished there and is sent again at the next start. They are told of even when the wallet cannot be read.
+    // unfinished there and is sent again at the next start. Those of the catalogue are told of even when the wallet
+    // cannot be read.
     if (!cameThrough.empty()) {
-        if (const Outcome loaded = co_await LoadWallet(_includeConsumed))
+        const Outcome loaded = co_await LoadWallet(_includeConsumed);
+        if (loaded)
             LogError("[Billing] The wallet could not be read after purchases came through: " + loaded->message);
         for (CameThrough& each : cameThrough) {
-            if (!each.listed)
-                NameFromWallet(each.product, each.details.purchaseId);
+            if (!each.listed) {
+                // Only the wallet names a product that the catalogue no longer lists, and tells whether the store is
+                // to consume it: until it can be read, the purchase waits unfinished, to be sent again.
+                if (loaded)
+                    continue;
+                NameFromWallet(each.product, each.details);
+            }
             if (_onPendingPurchaseSuccess)
                 Tell(_onPendingPurchaseSuccess, InfoOf(each.purchase, each.details, each.product, {}));
             FinishInStore(each.purchase, each.product);
@@ -453,14 +460,14 @@ Task<Billing::Product> Billing::Unlisted(std::string storeProductId) {
     co_return product;
 }
 
-void Billing::NameFromWallet(Product& product, const std::string& purchaseId) const {
-    const auto isIt = [&](const auto& held) { return held.purchaseDetails.purchaseId == purchaseId; };
+void Billing::NameFromWallet(Product& product, const PurchaseDetails& details) const {
+    const auto isIt = [&](const auto& held) { return held.purchaseDetails.purchaseId == details.purchaseId; };
     const auto name = [&](const auto& held) {
         product.virtualProductName = held.virtualProductName;
         product.virtualProductId = held.virtualProductId;
         // A store that no longer sells it tells no price: the one that the backend credited stands in.
         if (product.price.currencyCode.empty())
-            static_cast<Price&>(product.price) = held.purchaseDetails.price;
+            static_cast<Price&>(product.price) = details.price;
     };
     if (const auto found = std::ranges::find_if(_wallet->consumables, isIt); found != _wallet->consumables.end()) {
         name(*found);
@@ -471,6 +478,15 @@ void Billing::NameFromWallet(Product& product, const std::string& purchaseId) co
     } else if (const auto owned = std::ranges::find_if(_wallet->nonConsumables, isIt);
                owned != _wallet->nonConsumables.end()) {
         name(*owned);
+    } else if (const auto subscribed = std::ranges::find_if(
+                   _wallet->subscriptions,
+                   // The wallet keeps one entry for all the periods of a product, so it is known by the product.
+                   [&](const Subscription& held) {
+                       return !details.virtualProductId.empty() && held.virtualProductId == details.virtualProductId;
+                   });
+               subscribed != _wallet->subscriptions.end()) {
+        name(*subscribed);
+        product.productType = ProductType::Subscription;
     }
 }
 

@@ -5,9 +5,10 @@
 // a purchase whose end the app never saw is still in the store at the next start: Initialize, RefreshPurchases and
 // RestorePurchases hand it to the backend again, which credits a receipt once however often it comes, and the
 // pending-purchase callback of Initialize hears of it. A purchase of a product that the catalogue no longer lists,
-// such as one of a campaign that has ended since, is handed over all the same; if the store no longer sells it either,
-// its price and kind are unknown: the backend credits it at its own price, and it is consumed if the wallet then holds
-// it as a consumable, else acknowledged. A purchase that fails with
+// such as one of a campaign that has ended since, is handed over all the same and named after the wallet: while the
+// wallet cannot be read, it waits unfinished in the store. If the store no longer sells it either, its price and kind
+// are unknown: the backend credits it at its own price, and it is consumed if the wallet then holds it as a
+// consumable, else acknowledged. A purchase that fails with
 // ErrorOperationCanceled or ErrorOperationFailed was not taken by the store, or its receipt was refused; after any
 // other code the store may hold it, and it is handed over later.
 //
@@ -130,7 +131,7 @@ private:
     Task<Product> Unlisted(std::string storeProductId);
     /// Names such a product, and tells its kind and a price that the store did not, after the purchase of it that the
     /// wallet holds.
-    void NameFromWallet(Product& product, const std::string& purchaseId) const;
+    void NameFromWallet(Product& product, const PurchaseDetails& details) const;
     /// Credits one purchase of the store. Gives the backend's record, or the failure.
     Task<std::variant<PurchaseDetails, Failure>> Credit(Platform::StorePurchase purchase, Product product,
                                                         PurchaseMeta meta);
