@@ -14,7 +14,30 @@ constexpr auto Load = InitializationPhase::Load;
 constexpr auto PostLoad = InitializationPhase::PostLoad;
 constexpr double Megabyte = 1024 * 1024;
 
-using Sequence = StartupTest;
+class Sequence : public StartupTest {
+protected:
+    /// Only the test's own steps, and six loading messages, the next one at each finished step.
+    void ShowAMessageAtEachStep() {
+        onlyOwnSteps = true;
+        Config().loadingScreenTextEnabled = true;
+        Config().loadingMessageIntervalSeconds = 0;
+        Config().loadingMessages = std::vector<std::string>{"A", "B", "C", "D", "E", "F"};
+    }
+
+    /// From now on, every value of the progress and every loading message shown, "-" for none.
+    void Record() {
+        _recording = Driver().Progress().Subscribe([this](float value) { values.push_back(value); });
+        _showing = Driver().CurrentLoadingInfo().Subscribe(
+            [this](const std::optional<std::string>& info) { shown.push_back(info.value_or("-")); });
+    }
+
+    std::vector<float> values;
+    std::vector<std::string> shown;
+
+private:
+    Subscription _recording;
+    Subscription _showing;
+};
 
 TEST_F(Sequence, PhasesHaveTheirAnalyticsNames) {
     EXPECT_EQ(PhaseName(PreLoad), "PreLoad");
@@ -197,10 +220,7 @@ TEST_F(Sequence, ARestartWhileAStepWaitsForItsRetryEndsTheRetryAtOnce) {
 }
 
 TEST_F(Sequence, AfterARestartTheOldRetryLeavesTheNewRunAlone) {
-    onlyOwnSteps = true;
-    Config().loadingScreenTextEnabled = true;
-    Config().loadingMessageIntervalSeconds = 0;
-    Config().loadingMessages = std::vector<std::string>{"A", "B", "C", "D", "E", "F"};
+    ShowAMessageAtEachStep();
     Named<ISessionInitializer>& session = BindNamed<ISessionInitializer>();
     Named<IDeepLinkInitializer>& deepLink = BindNamed<IDeepLinkInitializer>();
     session.FailIn(PreLoad, 1);
@@ -211,11 +231,7 @@ TEST_F(Sequence, AfterARestartTheOldRetryLeavesTheNewRunAlone) {
     // The new run waits in the deep links' load while the old retry's second would come and go.
     const CompletionSource<> linked;
     deepLink.WaitIn(Load, linked);
-    std::vector<float> values;
-    const Subscription recording = Driver().Progress().Subscribe([&](float value) { values.push_back(value); });
-    std::vector<std::string> shown;
-    const Subscription showing = Driver().CurrentLoadingInfo().Subscribe(
-        [&](const std::optional<std::string>& info) { shown.push_back(info.value_or("-")); });
+    Record();
     Task<> second = Driver().Init();
     RunSeconds(10);
     EXPECT_EQ(session.Calls(PreLoad), 2) << "the failed call and the new run's";
@@ -233,10 +249,7 @@ TEST_F(Sequence, AfterARestartTheOldRetryLeavesTheNewRunAlone) {
 }
 
 TEST_F(Sequence, ARunThatReplacesOneUnderWayHearsNothingOfTheOldRunsEnd) {
-    onlyOwnSteps = true;
-    Config().loadingScreenTextEnabled = true;
-    Config().loadingMessageIntervalSeconds = 0;
-    Config().loadingMessages = std::vector<std::string>{"A", "B", "C", "D", "E", "F"};
+    ShowAMessageAtEachStep();
     BindNamed<ISessionInitializer>();
     Named<IDeepLinkInitializer>& deepLink = BindNamed<IDeepLinkInitializer>();
     const CompletionSource<> linked;
@@ -245,11 +258,7 @@ TEST_F(Sequence, ARunThatReplacesOneUnderWayHearsNothingOfTheOldRunsEnd) {
     RunSeconds(0.5);
 
     // A second start-up begins while the first still waits in the deep links' load, and so ends it.
-    std::vector<float> values;
-    const Subscription recording = Driver().Progress().Subscribe([&](float value) { values.push_back(value); });
-    std::vector<std::string> shown;
-    const Subscription showing = Driver().CurrentLoadingInfo().Subscribe(
-        [&](const std::optional<std::string>& info) { shown.push_back(info.value_or("-")); });
+    Record();
     Task<> second = Driver().Init();
     EXPECT_THROW(first.Result(), CancelledError);
     RunSeconds(1);
@@ -264,10 +273,7 @@ TEST_F(Sequence, ARunThatReplacesOneUnderWayHearsNothingOfTheOldRunsEnd) {
 }
 
 TEST_F(Sequence, AfterARestartEachHookIsThereOnce) {
-    onlyOwnSteps = true;
-    Config().loadingScreenTextEnabled = true;
-    Config().loadingMessageIntervalSeconds = 0;
-    Config().loadingMessages = std::vector<std::string>{"A", "B", "C", "D", "E", "F"};
+    ShowAMessageAtEachStep();
     Named<ISessionInitializer>& session = BindNamed<ISessionInitializer>();
     RatingService& rating = BindAddon<RatingService>();
     int previousCalls = 0;
@@ -278,9 +284,7 @@ TEST_F(Sequence, AfterARestartEachHookIsThereOnce) {
     Driver().OnDispose();
     EXPECT_THROW(first.Result(), CancelledError);
 
-    std::vector<std::string> shown;
-    const Subscription showing = Driver().CurrentLoadingInfo().Subscribe(
-        [&](const std::optional<std::string>& info) { shown.push_back(info.value_or("-")); });
+    Record();
     session.act = [&](InitializationPhase phase) {
         if (phase == PreLoad)
             assets.Report(3 * Megabyte, Megabyte, {{"a", {.size = 1024 * 1024}}, {"b", {.size = 512 * 1024}}});
